@@ -1,0 +1,22 @@
+#pragma once
+// The verdict on a word typed during a puzzle.
+#include <QString>
+#include <QStringList>
+
+namespace wordcheck {
+
+enum class Verdict { MissingLetters, NotInDictionary, Duplicate, Good };
+
+struct Result
+{
+    Verdict verdict;
+    QString foundWord; // Good: the word spelled as in the candidate list, to append
+};
+
+Result checkWord(const QString &typed, const QString &letters, const QStringList &candidates,
+                 const QStringList &results);
+
+// "Missing Letters!", "Not in 'C' Dictionary!", "Duplicate Word!", "Good Word!".
+QString verdictText(Verdict verdict, const QString &selectedLetter);
+
+} // namespace wordcheck
