@@ -1,0 +1,63 @@
+#include "ui/laser_sound.h"
+
+#include "core/resource_folder.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+
+class SoundEffectPlayer final : public PlayableSound
+{
+public:
+    explicit SoundEffectPlayer(const QString &path)
+    {
+        m_effect.setSource(QUrl::fromLocalFile(path));
+    }
+    // QSoundEffect decodes and plays asynchronously; on a machine without audio it reports
+    // an error status and stays silent.
+    void play() override
+    {
+        if (m_effect.status() != QSoundEffect::Error)
+            m_effect.play();
+    }
+
+private:
+    QSoundEffect m_effect;
+};
+
+std::unique_ptr<PlayableSound> loadSoundFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return nullptr;
+    return std::make_unique<SoundEffectPlayer>(path);
+}
+
+std::unique_ptr<SoundCache> &cacheSlot()
+{
+    static std::unique_ptr<SoundCache> cache;
+    return cache;
+}
+
+} // namespace
+
+SoundCache &laserSoundCache()
+{
+    auto &cache = cacheSlot();
+    if (!cache)
+        cache = std::make_unique<SoundCache>(resourceFolder(), loadSoundFile);
+    return *cache;
+}
+
+void setLaserSoundCache(std::unique_ptr<SoundCache> cache)
+{
+    cacheSlot() = std::move(cache);
+}
+
+void playLaser()
+{
+    if (PlayableSound *sound = laserSoundCache().Laser())
+        sound->play();
+}
