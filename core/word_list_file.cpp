@@ -1,0 +1,133 @@
+#include "core/word_list_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace wordstore {
+
+const QStringList &defaultWordSet()
+{
+    static const QStringList words = [] {
+        QFile resource(QStringLiteral(":/default_words.txt"));
+        if (!resource.open(QIODevice::ReadOnly))
+            return QStringList();
+        return QString::fromLatin1(resource.readAll()).split(QLatin1Char('\r'));
+    }();
+    return words;
+}
+
+QStringList parseWordList(const QByteArray &bytes)
+{
+    QStringList words;
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    while (p < end) {
+        const char *lineEnd = p;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        if (lineEnd == p)
+            break; // an empty line ends the list
+        words.append(QString::fromUtf8(p, lineEnd - p));
+        p = lineEnd;
+        if (p < end)
+            p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1; // CRLF is one line end
+    }
+    return words;
+}
+
+QByteArray serializeWordList(const QStringList &words)
+{
+    QByteArray out;
+    qsizetype size = 0;
+    for (const QString &word : words)
+        size += word.size() + 1;
+    out.reserve(size);
+    for (const QString &word : words) {
+        out += word.toUtf8();
+        out += '\n';
+    }
+    return out;
+}
+
+LoadResult loadWordListFile(const QString &path, QStringList *words)
+{
+    words->clear();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return LoadResult::Missing;
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return LoadResult::Unreadable;
+    *words = parseWordList(file.readAll());
+    return LoadResult::Loaded;
+}
+
+bool saveWordListFile(const QString &path, const QStringList &words)
+{
+    if (!QFileInfo(path).absoluteDir().mkpath(QStringLiteral(".")))
+        return false;
+    // Written beside the old file and renamed over it: a failed write never loses the words.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = serializeWordList(words);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+QString formatCount(qint64 n)
+{
+    const bool negative = n < 0;
+    QString digits = QString::number(n);
+    if (negative)
+        digits.remove(0, 1);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(','));
+    return negative ? QLatin1Char('-') + digits : digits;
+}
+
+bool wordLessThan(const QString &a, const QString &b)
+{
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    if (folded != 0)
+        return folded < 0;
+    return QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+void sortWords(QStringList &words)
+{
+    std::sort(words.begin(), words.end(), wordLessThan);
+}
+
+static bool isSorted(const QStringList &words)
+{
+    return std::is_sorted(words.cbegin(), words.cend(), wordLessThan);
+}
+
+void addWordSorted(QStringList &words, const QString &word)
+{
+    if (isSorted(words)) {
+        const auto at = std::upper_bound(words.cbegin(), words.cend(), word, wordLessThan);
+        words.insert(at - words.cbegin(), word);
+    } else {
+        words.append(word);
+        sortWords(words);
+    }
+}
+
+void removeRowSorted(QStringList &words, int row)
+{
+    if (row >= 0 && row < words.size())
+        words.removeAt(row);
+    if (!isSorted(words))
+        sortWords(words);
+}
+
+} // namespace wordstore
