@@ -1,0 +1,98 @@
+#include "ui/edit_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <type_traits>
+
+namespace {
+
+enum class EditCommand { Undo, Cut, Copy, Paste, Delete, SelectAll };
+
+// Runs a command on a text widget; read-only text may be copied and selected, never changed.
+template <typename TextWidget> void applyTo(TextWidget *w, EditCommand command)
+{
+    const bool editable = !w->isReadOnly();
+    switch (command) {
+    case EditCommand::Undo:
+        if (editable)
+            w->undo();
+        break;
+    case EditCommand::Cut:
+        if (editable)
+            w->cut();
+        break;
+    case EditCommand::Copy:
+        w->copy();
+        break;
+    case EditCommand::Paste:
+        if (editable)
+            w->paste();
+        break;
+    case EditCommand::Delete:
+        if (editable) {
+            if constexpr (std::is_same_v<TextWidget, QLineEdit>)
+                w->del();
+            else
+                w->textCursor().removeSelectedText();
+        }
+        break;
+    case EditCommand::SelectAll:
+        w->selectAll();
+        break;
+    }
+}
+
+void runOnFocusedText(EditCommand command)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        applyTo(line, command);
+    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        applyTo(text, command);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        applyTo(plain, command);
+}
+
+void addSeparator(QMenu *menu, const char *name)
+{
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(QString::fromLatin1(name));
+}
+
+void addCommand(QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys,
+                EditCommand command)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    QObject::connect(action, &QAction::triggered, action, [command] { runOnFocusedText(command); });
+}
+
+} // namespace
+
+QMenu *addEditMenu(QMenuBar *bar)
+{
+    QMenu *menu = bar->addMenu(QObject::tr("&Edit"));
+    menu->setObjectName(QStringLiteral("EditMenu"));
+    menu->menuAction()->setObjectName(QStringLiteral("EditMenu"));
+    addCommand(menu, "EditUndo", QObject::tr("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
+               EditCommand::Undo);
+    addSeparator(menu, "UntitledMenu1");
+    addCommand(menu, "EditCut", QObject::tr("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")),
+               EditCommand::Cut);
+    addCommand(menu, "EditCopy", QObject::tr("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),
+               EditCommand::Copy);
+    addCommand(menu, "EditPaste", QObject::tr("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")),
+               EditCommand::Paste);
+    addCommand(menu, "EditClear", QObject::tr("&Delete"), QKeySequence(), EditCommand::Delete);
+    addSeparator(menu, "UntitledMenu0");
+    addCommand(menu, "EditSelectAll", QObject::tr("Select &All"),
+               QKeySequence(QStringLiteral("Ctrl+A")), EditCommand::SelectAll);
+    return menu;
+}

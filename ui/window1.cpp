@@ -1,0 +1,700 @@
+#include "ui/window1.h"
+
+#include "core/finders.h"
+#include "core/module1.h"
+#include "core/placement.h"
+#include "core/preferences.h"
+#include "core/puzzle.h"
+#include "core/word_check.h"
+#include "ui/available_height.h"
+#include "ui/default_button.h"
+#include "ui/dotted_row_delegate.h"
+#include "ui/laser_sound.h"
+#include "ui/menu_bar1.h"
+#include "ui/quit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTimer>
+
+#if __has_include("ui/maintenance.h")
+#include "ui/maintenance.h"
+#define TILEWISE_HAVE_MAINTENANCE 1
+#endif
+
+namespace {
+
+Window1 *s_instance = nullptr;
+
+constexpr int kContentWidth = 555;
+constexpr int kContentHeight = 300;
+const QColor kWhite(255, 255, 255);
+const QColor kLightBlue(179, 244, 255);
+
+// "Helvetica Neue" where it exists, else the nearest sans-serif face.
+QFont helveticaNeue(int pointSize, bool bold)
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica"),
+                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+// "System": the application's user-interface font.
+QFont systemFont(int pointSize, bool bold)
+{
+    QFont font = QApplication::font();
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                  const QFont &font, Qt::Alignment alignment, const QString &accessibleName)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAccessibleName(accessibleName);
+    setTextColour(label, Qt::black);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry,
+                        const QString &caption, bool enabled)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFont(systemFont(0, true));
+    button->setAutoDefault(false);
+    button->setEnabled(enabled);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+QLineEdit *makeField(QWidget *parent, const char *name, const QRect &geometry, bool readOnly,
+                     const QString &accessibleName)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(geometry);
+    field->setFont(helveticaNeue(16, true));
+    field->setAlignment(Qt::AlignCenter);
+    field->setFrame(true);
+    field->setReadOnly(readOnly);
+    field->setAccessibleName(accessibleName);
+    setTextColour(field, Qt::black);
+    return field;
+}
+
+QFrame *makeLine(QWidget *parent, const char *name, int x, int top, int bottom)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setGeometry(x, top, 1, bottom - top + 1);
+    line->setFrameShape(QFrame::NoFrame);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    line->setPalette(palette);
+    line->setAccessibleName(QObject::tr("Separator"));
+    return line;
+}
+
+} // namespace
+
+Window1 *Window1::instance()
+{
+    if (!s_instance) {
+        s_instance = new Window1;
+        s_instance->Event_Open();
+    }
+    return s_instance;
+}
+
+Window1 *Window1::existing()
+{
+    return s_instance;
+}
+
+Window1::Window1()
+{
+    setObjectName(QStringLiteral("Window1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_defaultRole = new DefaultButtonRole(this);
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+}
+
+Window1::~Window1()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void Window1::Layout()
+{
+    setMenuBar(createMenuBar1(this));
+    setWindowTitle(tr("Tilewise Aid"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(kContentWidth, kContentHeight);
+    setCentralWidget(content);
+    // The window takes exactly the menu bar plus the content area and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window1::CreateControls()
+{
+    QWidget *content = centralWidget();
+    const QFont bold = systemFont(0, true);
+
+    SelectedLetter = new QComboBox(content);
+    SelectedLetter->setObjectName(QStringLiteral("SelectedLetter"));
+    SelectedLetter->setGeometry(171, 39, 38, 22);
+    SelectedLetter->setFont(helveticaNeue(0, true));
+    // Editable like a combo box, but without completion and without adding typed texts.
+    SelectedLetter->setEditable(true);
+    SelectedLetter->setCompleter(nullptr);
+    SelectedLetter->setInsertPolicy(QComboBox::NoInsert);
+    for (char c = 'A'; c <= 'Z'; ++c)
+        SelectedLetter->addItem(QString(QLatin1Char(c)));
+    SelectedLetter->setCurrentIndex(0);
+    SelectedLetter->setAccessibleName(tr("Letter"));
+    connect(SelectedLetter, &QComboBox::currentIndexChanged, this, &Window1::SelectedLetter_Change);
+
+    Label1 = makeLabel(content, "Label1", {171, 15, 44, 20}, tr("Letter"), bold, Qt::AlignLeft,
+                       tr("Letter"));
+    Label2 = makeLabel(content, "Label2", {14, 26, 151, 20}, tr("Words that start with:"), bold,
+                       Qt::AlignLeft, tr("Words that start with:"));
+
+    ScrambledWord =
+        makeField(content, "ScrambledWord", {16, 101, 193, 30}, true, tr("Scrambled Letters"));
+    setBackground(ScrambledWord, kWhite);
+    connect(ScrambledWord, &QLineEdit::textChanged, this, &Window1::ScrambledWord_TextChange);
+
+    Label3 = makeLabel(content, "Label3", {16, 79, 193, 20}, tr("Scrambled Letters"), bold,
+                       Qt::AlignHCenter, tr("Scrambled Letters"));
+
+    MyWord = makeField(content, "MyWord", {16, 167, 193, 30}, false, tr("Your Word"));
+    setBackground(MyWord, kWhite);
+    connect(MyWord, &QLineEdit::textChanged, this, &Window1::MyWord_TextChange);
+
+    Label4 = makeLabel(content, "Label4", {16, 145, 193, 20}, tr("Your Word"), bold,
+                       Qt::AlignHCenter, tr("Your Word"));
+
+    MyEnter = makeButton(content, "MyEnter", {129, 209, 80, 22}, tr("Enter"), false);
+    connect(MyEnter, &QPushButton::clicked, this, &Window1::MyEnter_Action);
+    MyClear = makeButton(content, "MyClear", {16, 209, 80, 22}, tr("Clear"), false);
+    connect(MyClear, &QPushButton::clicked, this, &Window1::MyClear_Action);
+
+    Response = makeLabel(content, "Response", {16, 249, 193, 31}, QString(),
+                         helveticaNeue(18, true), Qt::AlignHCenter, tr("Verdict"));
+
+    Line1 = makeLine(content, "Line1", 225, 20, 280);
+
+    LB1 = new QListView(content);
+    LB1->setObjectName(QStringLiteral("LB1"));
+    LB1->setGeometry(242, 50, 138, 178);
+    LB1->setFont(systemFont(0, false));
+    m_lb1Model = new QStringListModel(this);
+    LB1->setModel(m_lb1Model);
+    LB1->setUniformItemSizes(true);
+    LB1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LB1->setSelectionMode(QAbstractItemView::SingleSelection);
+    LB1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    LB1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LB1->setDragEnabled(false);
+    LB1->setItemDelegate(new DottedRowDelegate(LB1));
+    LB1->setAccessibleName(tr("Results"));
+    LB1->installEventFilter(this);
+
+    MyNew = makeButton(content, "MyNew", {73, 52, 80, 22}, tr("New"), true);
+    connect(MyNew, &QPushButton::clicked, this, &Window1::MyNew_Action);
+
+    // Below the content area, so never seen: it holds the focus when no visible control should.
+    Dummy = new QComboBox(content);
+    Dummy->setObjectName(QStringLiteral("Dummy"));
+    Dummy->setGeometry(-1, 331, 33, 20);
+    Dummy->setAccessibleName(tr("Focus holder"));
+
+    Notice = makeLabel(content, "Notice", {242, 249, 138, 31}, QString(), systemFont(18, true),
+                       Qt::AlignHCenter, tr("Word count"));
+
+    Hint = makeLabel(content, "Hint", {16, 129, 193, 20}, QString(), bold, Qt::AlignHCenter,
+                     tr("Hint"));
+    setTextColour(Hint, Qt::red);
+    Hint->setVisible(false);
+
+    MyHint1 = makeButton(content, "MyHint1", {242, 15, 65, 22}, tr("Hint 1"), false);
+    connect(MyHint1, &QPushButton::clicked, this, &Window1::MyHint1_Action);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
+
+    MyHint2 = makeButton(content, "MyHint2", {315, 15, 65, 22}, tr("Hint 2"), false);
+    connect(MyHint2, &QPushButton::clicked, this, &Window1::MyHint2_Action);
+
+    Line2 = makeLine(content, "Line2", 396, 20, 280);
+
+    MyLetters = makeButton(content, "MyLetters", {413, 20, 122, 20}, tr("Use My Tiles"), true);
+    connect(MyLetters, &QPushButton::clicked, this, &Window1::MyLetters_Action);
+
+    My2LetterWords =
+        makeButton(content, "My2LetterWords", {413, 60, 122, 22}, tr("2 Letter Words"), true);
+    connect(My2LetterWords, &QPushButton::clicked, this, &Window1::My2LetterWords_Action);
+    My3LetterWords =
+        makeButton(content, "My3LetterWords", {413, 100, 122, 22}, tr("3 Letter Words"), true);
+    connect(My3LetterWords, &QPushButton::clicked, this, &Window1::My3LetterWords_Action);
+    My4LetterWords =
+        makeButton(content, "My4LetterWords", {413, 140, 122, 22}, tr("4 Letter Words"), true);
+    connect(My4LetterWords, &QPushButton::clicked, this, &Window1::My4LetterWords_Action);
+    My5LetterWords =
+        makeButton(content, "My5LetterWords", {413, 180, 122, 22}, tr("5 Letter Words"), true);
+    connect(My5LetterWords, &QPushButton::clicked, this, &Window1::My5LetterWords_Action);
+    My6LetterWords =
+        makeButton(content, "My6LetterWords", {413, 220, 122, 22}, tr("6 Letter Words"), true);
+    connect(My6LetterWords, &QPushButton::clicked, this, &Window1::My6LetterWords_Action);
+    My7LetterWords1 =
+        makeButton(content, "My7LetterWords1", {413, 260, 122, 22}, tr("7 Letter Words"), true);
+    connect(My7LetterWords1, &QPushButton::clicked, this, &Window1::My7LetterWords1_Action);
+
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Response, Notice, Hint})
+        label->setFocusPolicy(Qt::NoFocus);
+    setTabOrderChain();
+}
+
+void Window1::setTabOrderChain()
+{
+    const QList<QWidget *> order{SelectedLetter, ScrambledWord,  MyWord,
+                                 MyEnter,        MyClear,        LB1,
+                                 MyNew,          Dummy,          MyHint1,
+                                 MyHint2,        MyLetters,      My2LetterWords,
+                                 My3LetterWords, My4LetterWords, My5LetterWords,
+                                 My6LetterWords, My7LetterWords1};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+// --- Small operations on the controls -------------------------------------------------------
+
+QStringList Window1::LB1Rows() const
+{
+    return m_lb1Model->stringList();
+}
+
+QPushButton *Window1::defaultButton() const
+{
+    return m_defaultRole->current();
+}
+
+void Window1::setLB1Rows(const QStringList &rows)
+{
+    m_lb1Model->setStringList(rows); // one reset, however many rows
+}
+
+void Window1::appendLB1Row(const QString &word)
+{
+    const int row = m_lb1Model->rowCount();
+    m_lb1Model->insertRows(row, 1);
+    m_lb1Model->setData(m_lb1Model->index(row), word);
+}
+
+void Window1::selectFirstLB1Row()
+{
+    if (m_lb1Model->rowCount() > 0)
+        LB1->setCurrentIndex(m_lb1Model->index(0));
+}
+
+void Window1::setLabel3(const QString &text)
+{
+    Label3->setText(text);
+    Label3->setAccessibleName(text);
+    ScrambledWord->setAccessibleName(text);
+}
+
+void Window1::setDefault(QPushButton *button, bool on)
+{
+    m_defaultRole->setDefault(button, on);
+}
+
+void Window1::setBackground(QLineEdit *field, const QColor &colour)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+void Window1::setMyDictionary(const QStringList &words)
+{
+    MyDictionary = words;
+}
+
+// --- New puzzle ------------------------------------------------------------------------------
+
+void Window1::SelectedLetter_Change()
+{
+    Dummy->setFocus();
+}
+
+void Window1::MyNew_Action()
+{
+    MyWord->setReadOnly(false);
+    setLabel3(tr("Scrambled Letters"));
+    Module1::MyLettersFlag = false;
+    LoadLB2();
+}
+
+void Window1::LoadLB2()
+{
+    const QString letter = SelectedLetter->currentText();
+    setLB1Rows({});
+    LB2 = finders::candidateFilter(MyDictionary, letter);
+
+    // Without a candidate of two or more letters there is no puzzle: everything is reset as
+    // for a new one, with no letters to play and no hints to give.
+    const std::optional<QString> drawn = puzzle::drawWord(LB2, Module1::generator());
+    Module1::RandomWord = drawn.value_or(QString());
+    Hint->setText(Module1::RandomWord);
+    Module1::Word = puzzle::letterList(Module1::RandomWord);
+    puzzle::scramble(Module1::Word, Module1::generator());
+
+    ScrambledWord->setText(Module1::Word.join(QString()));
+    ScrambledWord->setReadOnly(true);
+    setBackground(ScrambledWord, kWhite);
+    Notice->clear();
+    MyWord->clear();
+    Response->clear();
+    MyHint1->setEnabled(drawn.has_value());
+    MyHint2->setEnabled(drawn.has_value());
+    setDefault(MyHint2, false);
+    MyWord->setFocus();
+}
+
+// --- Word entry and tile search --------------------------------------------------------------
+
+void Window1::MyWord_TextChange()
+{
+    if (Module1::MyLettersFlag)
+        return;
+    const bool enough = finders::characterCount(MyWord->text()) >= 2;
+    if (!enough)
+        setDefault(MyEnter, false);
+    MyEnter->setEnabled(enough);
+    if (enough)
+        setDefault(MyEnter, true);
+    MyClear->setEnabled(false);
+}
+
+void Window1::ScrambledWord_TextChange()
+{
+    if (!Module1::MyLettersFlag)
+        return;
+    const bool enough = finders::characterCount(ScrambledWord->text()) >= 2;
+    if (!enough)
+        setDefault(MyEnter, false);
+    MyEnter->setEnabled(enough);
+    if (enough)
+        setDefault(MyEnter, true);
+}
+
+void Window1::MyEnter_Action()
+{
+    if (!Module1::MyLettersFlag) {
+        const wordcheck::Result result =
+            wordcheck::checkWord(MyWord->text(), ScrambledWord->text(), LB2, LB1Rows());
+        Response->setText(wordcheck::verdictText(result.verdict, SelectedLetter->currentText()));
+        if (result.verdict == wordcheck::Verdict::Good) {
+            appendLB1Row(result.foundWord);
+            if (prefModule::SoundFlag)
+                playLaser();
+            Notice->setText(finders::countText(m_lb1Model->rowCount()));
+        }
+        setDefault(MyEnter, false);
+        MyEnter->setEnabled(false);
+        MyClear->setEnabled(true);
+        setDefault(MyClear, true);
+        return;
+    }
+
+    setLB1Rows(finders::tileSearch(MyDictionary, ScrambledWord->text()));
+    Notice->setText(finders::countText(m_lb1Model->rowCount()));
+    selectFirstLB1Row();
+    setDefault(MyEnter, false);
+    MyEnter->setEnabled(false);
+    setDefault(MyClear, true);
+    MyClear->setEnabled(true);
+    MyWord->clear();
+    Response->clear();
+    LB1->setFocus();
+}
+
+void Window1::MyClear_Action()
+{
+    if (!Module1::MyLettersFlag) {
+        MyWord->clear();
+        Response->clear();
+        MyClear->setEnabled(false);
+        MyWord->setFocus();
+        return;
+    }
+    ScrambledWord->clear();
+    setBackground(ScrambledWord, kWhite);
+    ScrambledWord->setReadOnly(true);
+    MyClear->setEnabled(false);
+    setLabel3(tr("Scrambled Letters"));
+    setLB1Rows({});
+}
+
+void Window1::MyLetters_Action()
+{
+    ScrambledWord->setReadOnly(false);
+    setBackground(ScrambledWord, kLightBlue);
+    setLabel3(tr("My Tiles"));
+    ScrambledWord->clear();
+    MyWord->clear();
+    MyWord->setReadOnly(true);
+    Notice->setText(finders::countText(0));
+    setDefault(MyEnter, false);
+    MyEnter->setEnabled(false);
+    MyHint2->setEnabled(false);
+    setDefault(MyHint2, false);
+    MyHint1->setEnabled(false);
+    MyClear->setEnabled(false);
+    Module1::MyLettersFlag = true;
+    setLB1Rows({});
+    ScrambledWord->setFocus();
+}
+
+// --- Hints -----------------------------------------------------------------------------------
+
+void Window1::MyHint1_Action()
+{
+    Hint->setVisible(true);
+    Timer1->start(); // single shot; a second press starts the second afresh
+}
+
+void Window1::Timer1_Action()
+{
+    Hint->setVisible(false);
+}
+
+void Window1::MyHint2_Action()
+{
+    setLB1Rows(finders::tileSearch(MyDictionary, ScrambledWord->text()));
+    Notice->setText(finders::countText(m_lb1Model->rowCount()));
+    setDefault(MyClear, false);
+    MyClear->setEnabled(false);
+    setDefault(MyEnter, false);
+    MyEnter->setEnabled(false);
+    MyWord->clear();
+    Response->clear();
+    selectFirstLB1Row();
+    LB1->setFocus();
+}
+
+// --- Words by length -------------------------------------------------------------------------
+
+void Window1::showWordsOfLength(int n)
+{
+    setLB1Rows({});
+    ScrambledWord->clear();
+    MyWord->clear();
+    for (QPushButton *button : {MyClear, MyEnter, MyHint1, MyHint2}) {
+        setDefault(button, false);
+        button->setEnabled(false);
+    }
+    setLabel3(tr("Scrambled Letters"));
+    setBackground(ScrambledWord, kWhite);
+    setLB1Rows(finders::wordsOfLength(MyDictionary, n));
+    Notice->setText(finders::lengthCountText(m_lb1Model->rowCount()));
+    selectFirstLB1Row();
+    LB1->setFocus();
+}
+
+// --- Results table keys ----------------------------------------------------------------------
+
+bool Window1::LB1_KeyDown(const QString &key)
+{
+    const std::optional<int> row = finders::firstRowByKey(LB1Rows(), key);
+    if (!row)
+        return false;
+    LB1->scrollTo(m_lb1Model->index(*row), QAbstractItemView::PositionAtTop);
+    return true;
+}
+
+bool Window1::eventFilter(QObject *watched, QEvent *event)
+{
+    // A typed character goes to LB1_KeyDown first; a consumed key must not reach the list's own
+    // type-ahead search, which would move the selection.
+    if (watched == LB1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && LB1_KeyDown(text))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Menu commands ---------------------------------------------------------------------------
+
+QAction *Window1::menuItem(const QString &name) const
+{
+    return menuBar()->findChild<QAction *>(name);
+}
+
+void Window1::setMenuHandler(const QString &itemName, std::function<bool()> handler)
+{
+    m_menuHandlers.insert(itemName, std::move(handler));
+}
+
+void Window1::runMenuHandler(const QString &itemName)
+{
+    const auto handler = m_menuHandlers.constFind(itemName);
+    if (handler != m_menuHandlers.constEnd() && *handler)
+        (*handler)();
+}
+
+void Window1::AddMenuHandlers()
+{
+    // Check for Update, Print Help, About... and Show Help are bound where their windows are
+    // put together with this one (setMenuHandler).
+    setMenuHandler(QStringLiteral("SoundOn"), [this] { return _SoundOn_Action(); });
+    setMenuHandler(QStringLiteral("SoundOff"), [this] { return _SoundOff_Action(); });
+    setMenuHandler(QStringLiteral("WordMaintenanceShowMaintenance"),
+                   [this] { return _WordMaintenanceShowMaintenance_Action(); });
+
+    // Every item looks its handler up by name when chosen, so handlers registered later count.
+    for (QAction *action : menuBar()->findChildren<QAction *>()) {
+        if (action->isSeparator() || action->menu() || action->objectName().isEmpty())
+            continue;
+        connect(action, &QAction::triggered, this,
+                [this, action] { runMenuHandler(action->objectName()); });
+    }
+    connect(FileQuit(), &QAction::triggered, this, &QWidget::close);
+
+    // Show Help and About... stay enabled whenever the menu bar is shown.
+    if (auto *help = menuBar()->findChild<QMenu *>(QStringLiteral("HelpMenu"))) {
+        connect(help, &QMenu::aboutToShow, this, [this] {
+            HelpShowHelp()->setEnabled(true);
+            HelpAboutBox()->setEnabled(true);
+        });
+    }
+}
+
+bool Window1::_SoundOn_Action()
+{
+    prefModule::SoundFlag = true;
+    SoundOn()->setChecked(true);
+    SoundOff()->setChecked(false);
+    return true;
+}
+
+bool Window1::_SoundOff_Action()
+{
+    prefModule::SoundFlag = false;
+    SoundOff()->setChecked(true);
+    SoundOn()->setChecked(false);
+    return true;
+}
+
+bool Window1::_WordMaintenanceShowMaintenance_Action()
+{
+#ifdef TILEWISE_HAVE_MAINTENANCE
+    Maintenance *m = Maintenance::instance();
+    connect(m, &Maintenance::wordListClosed, this, &Window1::setMyDictionary, Qt::UniqueConnection);
+    // Placed before it is first shown, so that it never appears elsewhere first.
+    if (!m->testAttribute(Qt::WA_Resized))
+        m->adjustSize();
+    m->setGeometry(QRect(QPoint(50, 70), m->size()));
+    m->show();
+    m->raise();
+    m->activateWindow();
+#endif
+    return true;
+}
+
+// --- Open and close --------------------------------------------------------------------------
+
+void Window1::Event_Open()
+{
+    prefModule::loadPrefs();
+
+    layout()->activate(); // the fixed size (menu bar plus content area) is known from here
+    const int top =
+        placement::mainWindowTop(availableScreenHeight(), kContentHeight, prefModule::Window1Top);
+    setGeometry(QRect(QPoint(prefModule::Window1Left, top), size()));
+
+    if (prefModule::SoundFlag)
+        _SoundOn_Action();
+    else
+        _SoundOff_Action();
+
+    loadWordStore();
+    Dummy->setFocus();
+}
+
+void Window1::loadWordStore()
+{
+#ifdef TILEWISE_HAVE_MAINTENANCE
+    // The maintenance window loads the word-list file (or the default set on a first run) as it
+    // opens, and hands its list over as it closes. It is never seen.
+    Maintenance *m = Maintenance::instance();
+    connect(m, &Maintenance::wordListClosed, this, &Window1::setMyDictionary, Qt::UniqueConnection);
+    m->setAttribute(Qt::WA_DontShowOnScreen);
+    m->show();
+    m->close();
+#endif
+}
+
+void Window1::closeEvent(QCloseEvent *event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        Event_Close();
+    }
+    event->accept();
+}
+
+void Window1::Event_Close()
+{
+    prefModule::savePrefs(geometry().top(), geometry().left());
+    quitApplication(0);
+}

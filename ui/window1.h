@@ -1,0 +1,148 @@
+#pragma once
+// The main window: the puzzle (left), hints and the results table (middle), and the finders
+// (right). The controls keep their design names; the handlers call the core functions.
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+
+class DefaultButtonRole;
+class QAction;
+class QColor;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStringListModel;
+class QTimer;
+
+class Window1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The main window, created (controls, menu bar, open handler) on first use.
+    static Window1 *instance();
+    // The main window when it exists, else nullptr.
+    static Window1 *existing();
+    ~Window1() override;
+
+    // Controls, in creation order.
+    QComboBox *SelectedLetter = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *ScrambledWord = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *MyWord = nullptr;
+    QLabel *Label4 = nullptr;
+    QPushButton *MyEnter = nullptr;
+    QPushButton *MyClear = nullptr;
+    QLabel *Response = nullptr;
+    QFrame *Line1 = nullptr;
+    QListView *LB1 = nullptr;
+    QPushButton *MyNew = nullptr;
+    QStringList MyDictionary; // the active word list
+    QStringList LB2;          // the candidate list of the current puzzle
+    QComboBox *Dummy = nullptr;
+    QLabel *Notice = nullptr;
+    QLabel *Hint = nullptr;
+    QPushButton *MyHint1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QPushButton *MyHint2 = nullptr;
+    QFrame *Line2 = nullptr;
+    QPushButton *MyLetters = nullptr;
+    QPushButton *My2LetterWords = nullptr;
+    QPushButton *My3LetterWords = nullptr;
+    QPushButton *My4LetterWords = nullptr;
+    QPushButton *My5LetterWords = nullptr;
+    QPushButton *My6LetterWords = nullptr;
+    QPushButton *My7LetterWords1 = nullptr;
+
+    // The results table's rows and the button that Return presses now (nullptr: none).
+    QStringList LB1Rows() const;
+    QPushButton *defaultButton() const;
+
+    // Menu items of MenuBar1, found by name.
+    QAction *menuItem(const QString &name) const;
+    QAction *SoundOn() const { return menuItem(QStringLiteral("SoundOn")); }
+    QAction *SoundOff() const { return menuItem(QStringLiteral("SoundOff")); }
+    QAction *FilePrintHelp() const { return menuItem(QStringLiteral("FilePrintHelp")); }
+    QAction *FileQuit() const { return menuItem(QStringLiteral("FileQuit")); }
+    QAction *WordMaintenanceShowMaintenance() const
+    {
+        return menuItem(QStringLiteral("WordMaintenanceShowMaintenance"));
+    }
+    QAction *CheckforUpdateCheckNow() const
+    {
+        return menuItem(QStringLiteral("CheckforUpdateCheckNow"));
+    }
+    QAction *HelpShowHelp() const { return menuItem(QStringLiteral("HelpShowHelp")); }
+    QAction *HelpAboutBox() const { return menuItem(QStringLiteral("HelpAboutBox")); }
+
+    // Control handlers.
+    void SelectedLetter_Change();
+    void ScrambledWord_TextChange();
+    void MyWord_TextChange();
+    void MyEnter_Action();
+    void MyClear_Action();
+    bool LB1_KeyDown(const QString &key);
+    void MyNew_Action();
+    void MyHint1_Action();
+    void Timer1_Action();
+    void MyHint2_Action();
+    void MyLetters_Action();
+    void My2LetterWords_Action() { showWordsOfLength(2); }
+    void My3LetterWords_Action() { showWordsOfLength(3); }
+    void My4LetterWords_Action() { showWordsOfLength(4); }
+    void My5LetterWords_Action() { showWordsOfLength(5); }
+    void My6LetterWords_Action() { showWordsOfLength(6); }
+    void My7LetterWords1_Action() { showWordsOfLength(7); }
+
+    // Binds the menu commands that this window answers to their items, by item name.
+    void AddMenuHandlers();
+    // Registers (or replaces) the handler of the item with that name.
+    void setMenuHandler(const QString &itemName, std::function<bool()> handler);
+
+    // Window open: preferences, placement, Sound check marks, word store, focus.
+    void Event_Open();
+    // Window close: saves the preferences and ends the program.
+    void Event_Close();
+
+    // Menu commands.
+    bool _SoundOn_Action();
+    bool _SoundOff_Action();
+    bool _WordMaintenanceShowMaintenance_Action();
+
+    void LoadLB2();
+
+public slots:
+    // Replaces the active word list (the maintenance window's list, as it closes).
+    void setMyDictionary(const QStringList &words);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Window1();
+    void Layout();
+    void CreateControls();
+    void setTabOrderChain();
+    void showWordsOfLength(int n);
+    void setLB1Rows(const QStringList &rows);
+    void appendLB1Row(const QString &word);
+    void selectFirstLB1Row();
+    void setLabel3(const QString &text);
+    void setDefault(QPushButton *button, bool on);
+    void loadWordStore();
+    void runMenuHandler(const QString &itemName);
+
+    static void setBackground(QLineEdit *field, const QColor &colour);
+
+    QStringListModel *m_lb1Model = nullptr;
+    DefaultButtonRole *m_defaultRole = nullptr;
+    QHash<QString, std::function<bool()>> m_menuHandlers;
+    bool m_closing = false;
+};
