@@ -35,7 +35,7 @@ QMenuBar *createMenuBar1(QWidget *parent)
     QMenu *file = addMenu(bar, "FileMenu", QObject::tr("&File"));
     addItem(file, "FilePrintHelp", QObject::tr("Print Help"),
             QKeySequence(QStringLiteral("Ctrl+P")));
-    addItem(file, "FileQuit", QObject::tr("&Quit"), QKeySequence::Quit)
+    addItem(file, "FileQuit", QObject::tr("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")))
         ->setMenuRole(QAction::QuitRole);
 
     addEditMenu(bar);

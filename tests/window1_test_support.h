@@ -1,0 +1,82 @@
+#pragma once
+// Shared set-up of the main-window tests: a private preferences folder, a fresh window per test
+// and a quit that records its status instead of ending the test's event loops.
+#include "core/module1.h"
+#include "core/preferences.h"
+#include "ui/available_height.h"
+#include "ui/quit.h"
+#include "ui/window1.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace window1test {
+
+// Points XDG_CONFIG_HOME at a fresh temporary folder for as long as it lives.
+struct PrivateConfigFolder
+{
+    QTemporaryDir dir;
+    PrivateConfigFolder() { qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit()); }
+    QString file(const QString &name) const { return dir.filePath(name); }
+};
+
+inline std::optional<int> &lastQuitStatus()
+{
+    static std::optional<int> status;
+    return status;
+}
+
+inline void installQuitRecorder()
+{
+    lastQuitStatus().reset();
+    setQuitFunction([](int status) { lastQuitStatus() = status; });
+}
+
+// Deletes the main window, if any, without running its close handler.
+inline void discardWindow()
+{
+    delete Window1::existing();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A new main window in its initial state, shown and active, holding the given word list.
+inline Window1 *freshWindow(const std::optional<QStringList> &dictionary = std::nullopt)
+{
+    discardWindow();
+    Module1::MyLettersFlag = false;
+    Module1::RandomWord.clear();
+    Module1::Word.clear();
+    prefModule::reset();
+    Window1 *w = Window1::instance();
+    if (dictionary)
+        w->setMyDictionary(*dictionary);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("main window did not become active");
+    return w;
+}
+
+// The row shown at the top of the results table.
+inline int topRow(const Window1 *w)
+{
+    return w->LB1->indexAt(QPoint(2, 2)).row();
+}
+
+inline int currentRow(const Window1 *w)
+{
+    return w->LB1->currentIndex().row();
+}
+
+inline QColor background(const QLineEdit *field)
+{
+    return field->palette().color(QPalette::Base);
+}
+
+} // namespace window1test
