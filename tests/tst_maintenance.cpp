@@ -80,6 +80,7 @@ private slots:
     void fileProblemsKeepWindowWorking();
     void unreadableFileIsNeverOverwrittenByEdits();
     void closingHandsOverAndNextInstanceRereads();
+    void controlsAreLaidOutAsDesigned();
 
 private:
     QString filePath() const
@@ -539,6 +540,57 @@ void TestMaintenance::closingHandsOverAndNextInstanceRereads()
     QCOMPARE(second->geometry().size(), QSize(300, 402));
     QVERIFY(
         !(second->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+}
+
+void TestMaintenance::controlsAreLaidOutAsDesigned()
+{
+    writeFile("cat\n");
+    Maintenance *w = openShown();
+    QVERIFY(w);
+    struct Control
+    {
+        QWidget *widget;
+        QRect geometry;
+        QString caption; // for labels and buttons
+        bool bold;
+    };
+    const Control controls[] = {
+        {w->Wordwell, {18, 16, 262, 162}, {}, false},
+        {w->StaticText1, {55, 205, 122, 20}, "Number of words:", true},
+        {w->NumWords, {189, 205, 65, 20}, "1", true},
+        {w->DeleteWord, {61, 290, 176, 22}, "Delete Selected Word", true},
+        {w->AddWord, {196, 247, 85, 22}, "Add Word", true},
+        {w->NewWord, {18, 247, 166, 22}, {}, false},
+        {w->Default, {62, 357, 176, 22}, "Use Default Word Set", true},
+        {w->Separator1, {22, 329, 251, 10}, {}, false},
+    };
+    for (const Control &c : controls) {
+        const QString name = QLatin1String(c.widget->metaObject()->className()) + c.caption;
+        QVERIFY2(c.widget->geometry() == c.geometry, qPrintable(name));
+        QVERIFY2(c.widget->font().bold() == c.bold, qPrintable(name));
+        QVERIFY2(!c.widget->accessibleName().isEmpty() || qobject_cast<QLabel *>(c.widget),
+                 qPrintable(name));
+        if (auto *button = qobject_cast<QPushButton *>(c.widget))
+            QCOMPARE(button->text(), c.caption);
+        if (auto *label = qobject_cast<QLabel *>(c.widget))
+            QCOMPARE(label->text(), c.caption);
+    }
+    QCOMPARE(w->NewWord->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(w->NewWord->font().pointSize(), 12);
+    QVERIFY(w->Wordwell->uniformItemSizes());
+    QCOMPARE(w->Wordwell->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(w->Wordwell->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(!w->Wordwell->dragEnabled());
+
+    // Tab walks Wordwell, DeleteWord, AddWord, NewWord, Default and back.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->Wordwell->setFocus();
+    const QWidget *expected[] = {w->DeleteWord, w->AddWord, w->NewWord, w->Default, w->Wordwell};
+    for (const QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 }
 
 QTEST_MAIN(TestMaintenance)
