@@ -1,9 +1,9 @@
 #include "core/word_list_file.h"
 
-#include <QDir>
+#include "core/file_replace.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace wordstore {
@@ -67,19 +67,7 @@ LoadResult loadWordListFile(const QString &path, QStringList *words)
 
 bool saveWordListFile(const QString &path, const QStringList &words)
 {
-    if (!QFileInfo(path).absoluteDir().mkpath(QStringLiteral(".")))
-        return false;
-    // Written beside the old file and renamed over it: a failed write never loses the words.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = serializeWordList(words);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return replaceFileAtomically(path, serializeWordList(words));
 }
 
 QString formatCount(qint64 n)

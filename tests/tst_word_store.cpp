@@ -208,19 +208,22 @@ void TestWordStore::saveFailureLeavesOldFile()
     QVERIFY(QFileInfo(folder + "/inner").isDir());
 
     // The write itself fails part way (the file-size limit stops it, also for root): the old
-    // file stays byte for byte, and no temporary file is left.
+    // file stays byte for byte, and no temporary file is left. A short list fails in the last
+    // flush, a long one in a direct write.
     const QString path = dir.filePath("list.txt");
     const QByteArray old = "old\r\nwords\r\n";
     QVERIFY(writeFile(path, old));
     QStringList many;
     for (int i = 0; i < 5000; ++i)
         many << QStringLiteral("word%1").arg(i);
-    {
-        FileSizeLimit limit(1024);
-        QVERIFY(limit.active());
-        QVERIFY(!saveWordListFile(path, many));
+    for (const QStringList &words : {QStringList{"cat", "dog", "emu"}, many}) {
+        {
+            FileSizeLimit limit(6);
+            QVERIFY(limit.active());
+            QVERIFY(!saveWordListFile(path, words));
+        }
+        QCOMPARE(readAll(path), old);
     }
-    QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"blocker", "list.txt"}));
 }
