@@ -70,6 +70,7 @@ private slots:
     void formatCount();
     void order_data();
     void order();
+    void orderAgreesWithQtCompare();
     void addWordSorted_data();
     void addWordSorted();
     void addWordMatchesAppendThenSort();
@@ -258,6 +259,15 @@ void TestWordStore::order_data()
     QTest::addRow("case ignored, capitals first on a tie")
         << QStringList{"zebra", "apple", "Zebra", "Apple", "ZEBRA"}
         << QStringList{"Apple", "apple", "ZEBRA", "Zebra", "zebra"};
+    QTest::addRow("accented after plain letters")
+        << QStringList{QStringLiteral("ÿ"),
+                       QStringLiteral("Éb"),
+                       "zz",
+                       QStringLiteral("éa"),
+                       "eb",
+                       "ea"}
+        << QStringList{
+               "ea", "eb", "zz", QStringLiteral("éa"), QStringLiteral("Éb"), QStringLiteral("ÿ")};
     QTest::addRow("blanks and digits by code")
         << QStringList{"b", " a", "1x", "a b", "ab"} << QStringList{" a", "1x", "a b", "ab", "b"};
 }
@@ -274,6 +284,28 @@ void TestWordStore::order()
     sortWords(input);
     QCOMPARE(input, sorted);
     QVERIFY(!wordLessThan("same", "same"));
+}
+
+void TestWordStore::orderAgreesWithQtCompare()
+{
+    // The order is Qt's case-insensitive comparison, then the case-sensitive one.
+    const QString alphabet = QStringLiteral("aAbBzZ _-1~éÉ😀");
+    QRandomGenerator rng(5);
+    auto randomWord = [&] {
+        QString word;
+        for (int n = rng.bounded(4); n > 0; --n) {
+            const qsizetype i = rng.bounded(alphabet.size() - 1);
+            word += alphabet.at(i).isSurrogate() ? QStringLiteral("😀") : QString(alphabet.at(i));
+        }
+        return word;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const QString a = randomWord();
+        const QString b = randomWord();
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        const bool expected = folded != 0 ? folded < 0 : a < b;
+        QVERIFY2(wordLessThan(a, b) == expected, qPrintable(a + " / " + b));
+    }
 }
 
 void TestWordStore::addWordSorted_data()
