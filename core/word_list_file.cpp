@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <vector>
 
 namespace wordstore {
 
@@ -114,7 +115,43 @@ bool wordLessThan(const QString &a, const QString &b)
 
 void sortWords(QStringList &words)
 {
-    std::sort(words.begin(), words.end(), wordLessThan);
+    const bool ascii = std::all_of(words.cbegin(), words.cend(), [](const QString &word) {
+        return std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    });
+    if (!ascii) {
+        std::sort(words.begin(), words.end(), wordLessThan);
+        return;
+    }
+    // Plain ASCII (every default word): the first eight folded characters, packed into one
+    // number, decide most comparisons without touching the words; ties compare in full.
+    struct Keyed
+    {
+        quint64 prefix;
+        qsizetype row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(words.size());
+    for (qsizetype row = 0; row < words.size(); ++row) {
+        const QString &word = words[row];
+        quint64 prefix = 0;
+        for (qsizetype i = 0; i < 8; ++i) {
+            char16_t c = i < word.size() ? word[i].unicode() : 0; // a shorter word sorts first
+            if (c >= 'A' && c <= 'Z')
+                c += 'a' - 'A';
+            prefix = (prefix << 8) | c;
+        }
+        keyed.push_back({prefix, row});
+    }
+    std::sort(keyed.begin(), keyed.end(), [&words](const Keyed &a, const Keyed &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return wordLessThan(words[a.row], words[b.row]);
+    });
+    QStringList sorted;
+    sorted.reserve(words.size());
+    for (const Keyed &entry : keyed)
+        sorted.append(std::move(words[entry.row]));
+    words = std::move(sorted);
 }
 
 static bool isSorted(const QStringList &words)

@@ -306,6 +306,23 @@ void TestWordStore::orderAgreesWithQtCompare()
         const bool expected = folded != 0 ? folded < 0 : a < b;
         QVERIFY2(wordLessThan(a, b) == expected, qPrintable(a + " / " + b));
     }
+
+    // Sorting gives that order, for plain ASCII lists and for mixed ones.
+    for (const QString &letters : {QStringLiteral("aAbBzZ _-1~"), alphabet}) {
+        QStringList words;
+        for (int i = 0; i < 3000; ++i) {
+            QString word;
+            for (int n = rng.bounded(5); n > 0; --n) {
+                const QChar c = letters.at(rng.bounded(letters.size()));
+                word += c.isSurrogate() ? QStringLiteral("é") : QString(c);
+            }
+            words << word;
+        }
+        QStringList expected = words;
+        std::sort(expected.begin(), expected.end(), wordLessThan);
+        sortWords(words);
+        QCOMPARE(words, expected);
+    }
 }
 
 void TestWordStore::addWordSorted_data()
