@@ -259,6 +259,9 @@ void TestWordStore::order_data()
     QTest::addRow("case ignored, capitals first on a tie")
         << QStringList{"zebra", "apple", "Zebra", "Apple", "ZEBRA"}
         << QStringList{"Apple", "apple", "ZEBRA", "Zebra", "zebra"};
+    QTest::addRow("long words sharing eight letters")
+        << QStringList{"abcdefghZ", "ABCDEFGHa", "abcdefgh", "abcdefghij", "Abcdefgh"}
+        << QStringList{"Abcdefgh", "abcdefgh", "ABCDEFGHa", "abcdefghij", "abcdefghZ"};
     QTest::addRow("accented after plain letters")
         << QStringList{QStringLiteral("ÿ"),
                        QStringLiteral("Éb"),
