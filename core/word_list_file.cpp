@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <algorithm>
 #include <vector>
 
@@ -41,15 +42,18 @@ QStringList parseWordList(const QByteArray &bytes)
 
 QByteArray serializeWordList(const QStringList &words)
 {
-    QByteArray out;
-    qsizetype size = 0;
+    // Encoded straight into one buffer: no temporary text per word.
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    qsizetype space = 0;
     for (const QString &word : words)
-        size += word.size() + 1;
-    out.reserve(size);
+        space += utf8.requiredSpace(word.size()) + 1;
+    QByteArray out(space, Qt::Uninitialized);
+    char *end = out.data();
     for (const QString &word : words) {
-        out += word.toUtf8();
-        out += '\n';
+        end = utf8.appendToBuffer(end, word);
+        *end++ = '\n';
     }
+    out.truncate(end - out.constData());
     return out;
 }
 

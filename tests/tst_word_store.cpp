@@ -148,6 +148,13 @@ void TestWordStore::serializeRoundTrip()
     QCOMPARE(bytes, QByteArray("aa\n Blank \nCAPS\ncaf\xc3\xa9\naa\n"));
     QCOMPARE(parseWordList(bytes), words);
     QCOMPARE(serializeWordList({}), QByteArray());
+
+    // A lone surrogate is replaced and does not spill into the next word.
+    const QStringList broken =
+        parseWordList(serializeWordList({QString(u'a') + QChar(0xD800), "b"}));
+    QCOMPARE(broken.size(), 2);
+    QVERIFY(broken[0].startsWith(QLatin1Char('a')));
+    QCOMPARE(broken[1], QStringLiteral("b"));
 }
 
 void TestWordStore::loadMissingAndUnreadable()
