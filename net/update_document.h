@@ -37,7 +37,8 @@ bool sameVersion(const QString &offered, ProgramVersion program = thisProgram);
 bool isFree(const QString &freeValue);
 
 // The question of the new-version dialog.
-QString newVersionMessage(const QString &offered, bool free,
-                          const QString &programVersion = QString::fromLatin1(AppVersion::shortText));
+QString
+newVersionMessage(const QString &offered, bool free,
+                  const QString &programVersion = QString::fromLatin1(AppVersion::shortText));
 
 } // namespace updatedoc

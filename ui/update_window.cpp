@@ -62,8 +62,11 @@ bool isAnsweredByServer(const QNetworkReply &reply)
     if (!status.isValid() || status.toInt() < 400)
         return false;
     const int code = reply.error();
-    return (code > QNetworkReply::ContentReSendError && code <= QNetworkReply::UnknownContentError) ||
-           (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError) ||
+    return (code >= QNetworkReply::ContentAccessDenied &&
+            code <= QNetworkReply::UnknownContentError &&
+            code != QNetworkReply::ContentReSendError) ||
+           (code >= QNetworkReply::InternalServerError &&
+            code <= QNetworkReply::UnknownServerError) ||
            code == QNetworkReply::ProxyAuthenticationRequiredError ||
            code == QNetworkReply::ProtocolInvalidOperationError;
 }
@@ -193,7 +196,9 @@ void updateWindow::Event_Open()
     connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::replyDataArrived);
     connect(m_reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
 
-    focusMainWindow();
+    // The main window does not take the focus here: Qt would activate it behind this modal
+    // window, whose Cancel (Return, Escape) would then be out of the keyboard's reach. It gets
+    // the focus back when the check ends.
 }
 
 void updateWindow::replyDataArrived()
@@ -245,8 +250,8 @@ void updateWindow::dropRequest()
 void updateWindow::showMessage(const QString &text, QMessageBox::Icon icon)
 {
     // On the heap: the window, its parent, may go while the box runs.
-    QPointer<QMessageBox> box =
-        new QMessageBox(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
+    QPointer<QMessageBox> box = new QMessageBox(icon, QGuiApplication::applicationDisplayName(),
+                                                text, QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);
     outside().runModal(*box);
     delete box.data();
@@ -288,8 +293,12 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     box->setIcon(QMessageBox::Question);
     box->setWindowTitle(QStringLiteral("New version available!"));
     box->setText(updatedoc::newVersionMessage(version, free));
+    box->setTextFormat(Qt::PlainText);
     box->setInformativeText(description);
-    box->setTextFormat(Qt::PlainText); // after the texts: it also covers the informative text
+    // The description comes from the network: never let its label take it for markup.
+    for (QLabel *label : box->findChildren<QLabel *>())
+        if (!description.isEmpty() && label->text() == description)
+            label->setTextFormat(Qt::PlainText);
     box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     QAbstractButton *download = box->button(QMessageBox::Ok);
     QAbstractButton *website =
