@@ -495,6 +495,10 @@ void TestUpdateWindow::versionWindow()
     QCOMPARE(window->Label1()->text(), QString("Version:"));
     QCOMPARE(window->Label2()->text(), QString(AppVersion::longText));
     QVERIFY(window->Label2()->alignment() & Qt::AlignRight);
+    QCOMPARE(window->Label2()->pos(), QPoint(100, 20));
+    // Not cut off while the window has room for it.
+    QVERIFY(window->Label2()->width() >= qMin(window->Label2()->sizeHint().width(), 212 - 100));
+    QVERIFY(window->Label2()->geometry().right() < 212);
     QVERIFY(window->Label1()->font().bold() && window->Label2()->font().bold());
     QCOMPARE(window->PushButton1()->text(), QString("Check for Updates"));
     QVERIFY(window->PushButton1()->font().bold());

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<selfTest> &theWindow()
@@ -77,6 +79,10 @@ void selfTest::Label2_Open()
 {
     m_label2->setText(QString::fromLatin1(AppVersion::longText));
     m_label2->setAccessibleName(QStringLiteral("Version: ") + m_label2->text());
+    // The label is laid out for a short text; a wider one grows to the right, as far as the
+    // window's edge, instead of being cut off.
+    const int room = width() - m_label2->x();
+    m_label2->resize(std::clamp(m_label2->sizeHint().width(), 71, room), m_label2->height());
 }
 
 void selfTest::PushButton1_Action()
