@@ -364,7 +364,6 @@ void TestUpdateWindow::answers()
     startCheck();
     QPointer<updateWindow> window = updateWindow::existing();
     QTRY_COMPARE(shown.size(), 1);
-    QTest::qWait(50);
     QCOMPARE(opened, opensSite ? QList<QUrl>{QUrl(webSite)} : QList<QUrl>{});
     QTRY_COMPARE(!window.isNull(), staysOpen);
     if (staysOpen) {

@@ -37,6 +37,15 @@ QAbstractButton *runMessageBox(QMessageBox &box)
     return alive ? box.clickedButton() : nullptr;
 }
 
+updateWindow::Outside realOutside()
+{
+    updateWindow::Outside real;
+    real.runModal = runMessageBox;
+    real.beep = [] { QApplication::beep(); };
+    real.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    return real;
+}
+
 // The main window names itself "Window1"; the update window does not depend on its class.
 void focusMainWindow()
 {
@@ -88,21 +97,13 @@ updateWindow *updateWindow::existing()
 
 updateWindow::Outside &updateWindow::outside()
 {
-    static Outside seams = [] {
-        Outside real;
-        real.runModal = runMessageBox;
-        real.beep = [] { QApplication::beep(); };
-        real.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-        return real;
-    }();
+    static Outside seams = realOutside();
     return seams;
 }
 
 void updateWindow::resetOutside()
 {
-    outside().runModal = runMessageBox;
-    outside().beep = [] { QApplication::beep(); };
-    outside().openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    outside() = realOutside();
 }
 
 void updateWindow::setDocumentAddress(const QUrl &address)
@@ -322,8 +323,6 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     if (toDownload) {
         // Without a download address the web site, which offers the download, opens instead.
         outside().openUrl(downloadAddress.isEmpty() ? site : QUrl(downloadAddress));
-        if (!self)
-            return;
     }
     close();
 }
