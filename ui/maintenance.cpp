@@ -42,7 +42,7 @@ public:
     {
         QStyledItemDelegate::paint(painter, option, index);
         painter->save();
-        painter->setPen(QPen(QColor(0xc0, 0xc0, 0xc0), 1, Qt::DotLine));
+        painter->setPen(QPen(option.palette.color(QPalette::Mid), 1, Qt::DotLine));
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         painter->restore();
     }
