@@ -2,6 +2,8 @@
 
 #include "core/letter_pool.h"
 
+#include <algorithm>
+
 namespace finders {
 
 namespace {

@@ -1,10 +1,10 @@
 #include "core/preferences.h"
 
+#include "core/file_replace.h"
 #include "core/preferences_folder.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <limits>
 
 namespace prefModule {
@@ -112,20 +112,10 @@ QByteArray prefsFileText(qint32 top, qint32 left, bool sound)
 
 bool savePrefs(qint32 currentTop, qint32 currentLeft)
 {
-    const QString path = prefsfolder::filePath(QString::fromLatin1(kPrefsFileName));
-    if (path.isEmpty() || !prefsfolder::ensureExists())
-        return false;
-    // Written beside the old file and renamed over it: a failed write keeps the old settings.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = prefsFileText(currentTop, currentLeft, SoundFlag);
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    // A failed save keeps the previous file: the next start uses the last saved settings.
+    return prefsfolder::ensureExists() &&
+           replaceFileAtomically(prefsfolder::filePath(QString::fromLatin1(kPrefsFileName)),
+                                 prefsFileText(currentTop, currentLeft, SoundFlag));
 }
 
 void reset()

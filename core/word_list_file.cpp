@@ -1,10 +1,12 @@
 #include "core/word_list_file.h"
 
-#include <QDir>
+#include "core/file_replace.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStringEncoder>
 #include <algorithm>
+#include <vector>
 
 namespace wordstore {
 
@@ -40,15 +42,18 @@ QStringList parseWordList(const QByteArray &bytes)
 
 QByteArray serializeWordList(const QStringList &words)
 {
-    QByteArray out;
-    qsizetype size = 0;
+    // Encoded straight into one buffer: no temporary text per word.
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    qsizetype space = 0;
     for (const QString &word : words)
-        size += word.size() + 1;
-    out.reserve(size);
+        space += utf8.requiredSpace(word.size()) + 1;
+    QByteArray out(space, Qt::Uninitialized);
+    char *end = out.data();
     for (const QString &word : words) {
-        out += word.toUtf8();
-        out += '\n';
+        end = utf8.appendToBuffer(end, word);
+        *end++ = '\n';
     }
+    out.truncate(end - out.constData());
     return out;
 }
 
@@ -67,19 +72,7 @@ LoadResult loadWordListFile(const QString &path, QStringList *words)
 
 bool saveWordListFile(const QString &path, const QStringList &words)
 {
-    if (!QFileInfo(path).absoluteDir().mkpath(QStringLiteral(".")))
-        return false;
-    // Written beside the old file and renamed over it: a failed write never loses the words.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = serializeWordList(words);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return replaceFileAtomically(path, serializeWordList(words));
 }
 
 QString formatCount(qint64 n)
@@ -93,9 +86,32 @@ QString formatCount(qint64 n)
     return negative ? QLatin1Char('-') + digits : digits;
 }
 
+namespace {
+
+// QString::compare(a, b, Qt::CaseInsensitive), with a fast path while both are plain ASCII.
+int compareIgnoringCase(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80) // folding is per character, so the rest decides alone
+            return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
+        if (x >= 'A' && x <= 'Z')
+            x += 'a' - 'A';
+        if (y >= 'A' && y <= 'Z')
+            y += 'a' - 'A';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+} // namespace
+
 bool wordLessThan(const QString &a, const QString &b)
 {
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    const int folded = compareIgnoringCase(a, b);
     if (folded != 0)
         return folded < 0;
     return QString::compare(a, b, Qt::CaseSensitive) < 0;
@@ -103,7 +119,43 @@ bool wordLessThan(const QString &a, const QString &b)
 
 void sortWords(QStringList &words)
 {
-    std::sort(words.begin(), words.end(), wordLessThan);
+    const bool ascii = std::all_of(words.cbegin(), words.cend(), [](const QString &word) {
+        return std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    });
+    if (!ascii) {
+        std::sort(words.begin(), words.end(), wordLessThan);
+        return;
+    }
+    // Plain ASCII (every default word): the first eight folded characters, packed into one
+    // number, decide most comparisons without touching the words; ties compare in full.
+    struct Keyed
+    {
+        quint64 prefix;
+        qsizetype row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(words.size());
+    for (qsizetype row = 0; row < words.size(); ++row) {
+        const QString &word = words[row];
+        quint64 prefix = 0;
+        for (qsizetype i = 0; i < 8; ++i) {
+            char16_t c = i < word.size() ? word[i].unicode() : 0; // a shorter word sorts first
+            if (c >= 'A' && c <= 'Z')
+                c += 'a' - 'A';
+            prefix = (prefix << 8) | c;
+        }
+        keyed.push_back({prefix, row});
+    }
+    std::sort(keyed.begin(), keyed.end(), [&words](const Keyed &a, const Keyed &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return wordLessThan(words[a.row], words[b.row]);
+    });
+    QStringList sorted;
+    sorted.reserve(words.size());
+    for (const Keyed &entry : keyed)
+        sorted.append(std::move(words[entry.row]));
+    words = std::move(sorted);
 }
 
 static bool isSorted(const QStringList &words)

@@ -70,6 +70,7 @@ private slots:
     void formatCount();
     void order_data();
     void order();
+    void orderAgreesWithQtCompare();
     void addWordSorted_data();
     void addWordSorted();
     void addWordMatchesAppendThenSort();
@@ -147,6 +148,13 @@ void TestWordStore::serializeRoundTrip()
     QCOMPARE(bytes, QByteArray("aa\n Blank \nCAPS\ncaf\xc3\xa9\naa\n"));
     QCOMPARE(parseWordList(bytes), words);
     QCOMPARE(serializeWordList({}), QByteArray());
+
+    // A lone surrogate is replaced and does not spill into the next word.
+    const QStringList broken =
+        parseWordList(serializeWordList({QString(u'a') + QChar(0xD800), "b"}));
+    QCOMPARE(broken.size(), 2);
+    QVERIFY(broken[0].startsWith(QLatin1Char('a')));
+    QCOMPARE(broken[1], QStringLiteral("b"));
 }
 
 void TestWordStore::loadMissingAndUnreadable()
@@ -208,19 +216,22 @@ void TestWordStore::saveFailureLeavesOldFile()
     QVERIFY(QFileInfo(folder + "/inner").isDir());
 
     // The write itself fails part way (the file-size limit stops it, also for root): the old
-    // file stays byte for byte, and no temporary file is left.
+    // file stays byte for byte, and no temporary file is left. A short list fails in the last
+    // flush, a long one in a direct write.
     const QString path = dir.filePath("list.txt");
     const QByteArray old = "old\r\nwords\r\n";
     QVERIFY(writeFile(path, old));
     QStringList many;
     for (int i = 0; i < 5000; ++i)
         many << QStringLiteral("word%1").arg(i);
-    {
-        FileSizeLimit limit(1024);
-        QVERIFY(limit.active());
-        QVERIFY(!saveWordListFile(path, many));
+    for (const QStringList &words : {QStringList{"cat", "dog", "emu"}, many}) {
+        {
+            FileSizeLimit limit(6);
+            QVERIFY(limit.active());
+            QVERIFY(!saveWordListFile(path, words));
+        }
+        QCOMPARE(readAll(path), old);
     }
-    QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"blocker", "list.txt"}));
 }
@@ -255,6 +266,18 @@ void TestWordStore::order_data()
     QTest::addRow("case ignored, capitals first on a tie")
         << QStringList{"zebra", "apple", "Zebra", "Apple", "ZEBRA"}
         << QStringList{"Apple", "apple", "ZEBRA", "Zebra", "zebra"};
+    QTest::addRow("long words sharing eight letters")
+        << QStringList{"abcdefghZ", "ABCDEFGHa", "abcdefgh", "abcdefghij", "Abcdefgh"}
+        << QStringList{"Abcdefgh", "abcdefgh", "ABCDEFGHa", "abcdefghij", "abcdefghZ"};
+    QTest::addRow("accented after plain letters")
+        << QStringList{QStringLiteral("ÿ"),
+                       QStringLiteral("Éb"),
+                       "zz",
+                       QStringLiteral("éa"),
+                       "eb",
+                       "ea"}
+        << QStringList{
+               "ea", "eb", "zz", QStringLiteral("éa"), QStringLiteral("Éb"), QStringLiteral("ÿ")};
     QTest::addRow("blanks and digits by code")
         << QStringList{"b", " a", "1x", "a b", "ab"} << QStringList{" a", "1x", "a b", "ab", "b"};
 }
@@ -271,6 +294,45 @@ void TestWordStore::order()
     sortWords(input);
     QCOMPARE(input, sorted);
     QVERIFY(!wordLessThan("same", "same"));
+}
+
+void TestWordStore::orderAgreesWithQtCompare()
+{
+    // The order is Qt's case-insensitive comparison, then the case-sensitive one.
+    const QString alphabet = QStringLiteral("aAbBzZ _-1~éÉ😀");
+    QRandomGenerator rng(5);
+    auto randomWord = [&] {
+        QString word;
+        for (int n = rng.bounded(4); n > 0; --n) {
+            const qsizetype i = rng.bounded(alphabet.size() - 1);
+            word += alphabet.at(i).isSurrogate() ? QStringLiteral("😀") : QString(alphabet.at(i));
+        }
+        return word;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const QString a = randomWord();
+        const QString b = randomWord();
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        const bool expected = folded != 0 ? folded < 0 : a < b;
+        QVERIFY2(wordLessThan(a, b) == expected, qPrintable(a + " / " + b));
+    }
+
+    // Sorting gives that order, for plain ASCII lists and for mixed ones.
+    for (const QString &letters : {QStringLiteral("aAbBzZ _-1~"), alphabet}) {
+        QStringList words;
+        for (int i = 0; i < 3000; ++i) {
+            QString word;
+            for (int n = rng.bounded(5); n > 0; --n) {
+                const QChar c = letters.at(rng.bounded(letters.size()));
+                word += c.isSurrogate() ? QStringLiteral("é") : QString(c);
+            }
+            words << word;
+        }
+        QStringList expected = words;
+        std::sort(expected.begin(), expected.end(), wordLessThan);
+        sortWords(words);
+        QCOMPARE(words, expected);
+    }
 }
 
 void TestWordStore::addWordSorted_data()

@@ -1,0 +1,533 @@
+// The update check end to end through the real windows, against a local HTTP server; and the
+// version window that starts it.
+#include "net/update_document.h"
+#include "ui/self_test.h"
+#include "ui/update_window.h"
+#include "version.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+// Serves one canned answer to every request; "never" keeps the connection open unanswered.
+class UpdateServer : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Mode { Answer, Never, BreakHalfway };
+
+    UpdateServer()
+    {
+        QVERIFY(m_server.listen(QHostAddress::LocalHost));
+        connect(&m_server, &QTcpServer::newConnection, this, &UpdateServer::accept);
+    }
+    QUrl address() const
+    {
+        return QUrl(
+            QString("http://127.0.0.1:%1/Updates/tilewiseaid.xml").arg(m_server.serverPort()));
+    }
+    void answer(int status, const QByteArray &body)
+    {
+        m_mode = Mode::Answer;
+        m_response =
+            QByteArray("HTTP/1.1 ") + QByteArray::number(status) + " Status\r\n" +
+            "Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(body.size()) +
+            "\r\nConnection: close\r\n\r\n" + body;
+    }
+    void setMode(Mode mode) { m_mode = mode; }
+
+    QList<QByteArray> requests;
+    int clientsGone = 0;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                ++clientsGone;
+                socket->deleteLater();
+            });
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        }
+    }
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &request = m_partial[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        requests << request;
+        if (m_mode == Mode::Never)
+            return;
+        if (m_mode == Mode::BreakHalfway) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<CurrentVersion>1.");
+            socket->flush();
+            socket->abort();
+            return;
+        }
+        socket->write(m_response);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_partial;
+    Mode m_mode = Mode::Answer;
+    QByteArray m_response;
+};
+
+// One dialog that the update window showed, as the user saw it.
+struct Shown
+{
+    QString title;
+    QString text;
+    QString informative;
+    bool informativePlain = true;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
+    QString labelText; // the update window's Label1 at that moment
+    bool barVisible = false;
+};
+
+QString document(const QString &version, const QString &description, const QString &free)
+{
+    return QString("<?xml version=\"1.0\"?>\n<Update>\n<CurrentVersion>%1</CurrentVersion>\n"
+                   "<Description>%2</Description>\n<Free>%3</Free>\n</Update>\n")
+        .arg(version, description, free);
+}
+
+const QString current = QString::fromLatin1(AppVersion::shortText);
+const QString currentMessage = "You are using the current version. No update is available.";
+const QString webSite = QString::fromLatin1(AppVersion::webSite);
+
+} // namespace
+
+class TestUpdateWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void opening();
+    void currentVersion();
+    void anotherVersion_data();
+    void anotherVersion();
+    void answers_data();
+    void answers();
+    void emptyBody_data();
+    void emptyBody();
+    void communicationError_data();
+    void communicationError();
+    void cancelWhileWaiting_data();
+    void cancelWhileWaiting();
+
+    void versionWindow();
+    void versionWindowReturnStartsCheck();
+
+private:
+    void startCheck();
+    QString answer = "cancel"; // the new-version dialog's button: cancel, ok or website
+    QList<Shown> shown;
+    QList<QUrl> opened;
+    int beeps = 0;
+    UpdateServer *server = nullptr;
+    QWidget *mainWindow = nullptr;
+};
+
+void TestUpdateWindow::initTestCase()
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    // Stands in for the main window, which the check gives the focus back to.
+    mainWindow = new QWidget;
+    mainWindow->setObjectName("Window1");
+    mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+}
+
+void TestUpdateWindow::init()
+{
+    shown.clear();
+    opened.clear();
+    beeps = 0;
+    answer = "cancel";
+    server = new UpdateServer;
+    updateWindow::setDocumentAddress(server->address());
+    updateWindow::Outside &outside = updateWindow::outside();
+    outside.beep = [this] { ++beeps; };
+    outside.openUrl = [this](const QUrl &url) { opened << url; };
+    outside.runModal = [this](QMessageBox &box) -> QAbstractButton * {
+        Shown s;
+        s.title = box.windowTitle();
+        s.text = box.text();
+        s.informative = box.informativeText();
+        for (QLabel *label : box.findChildren<QLabel *>())
+            if (!s.informative.isEmpty() && label->text() == s.informative)
+                s.informativePlain = label->textFormat() == Qt::PlainText;
+        s.icon = box.icon();
+        for (QAbstractButton *button : box.buttons())
+            s.buttons << button->text().remove('&');
+        s.buttons.sort();
+        if (box.defaultButton())
+            s.defaultButton = box.defaultButton()->text().remove('&');
+        if (updateWindow *window = updateWindow::existing()) {
+            s.labelText = window->Label1()->text();
+            s.barVisible = window->ProgressBar1()->isVisible();
+        }
+        shown << s;
+        if (box.buttons().size() == 1)
+            return box.buttons().first();
+        if (answer == "ok")
+            return box.button(QMessageBox::Ok);
+        if (answer == "website")
+            for (QAbstractButton *button : box.buttons())
+                if (button->text() == "Go to Website")
+                    return button;
+        return box.button(QMessageBox::Cancel);
+    };
+}
+
+void TestUpdateWindow::cleanup()
+{
+    if (updateWindow *window = updateWindow::existing())
+        window->close();
+    if (selfTest *window = selfTest::existing())
+        window->close();
+    QTRY_VERIFY(!updateWindow::existing() && !selfTest::existing());
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(widget == mainWindow || !widget->isVisible(), qPrintable(widget->objectName()));
+    delete server;
+    server = nullptr;
+    updateWindow::resetOutside();
+    updateWindow::setDocumentAddress(QUrl());
+}
+
+void TestUpdateWindow::cleanupTestCase()
+{
+    delete mainWindow;
+}
+
+void TestUpdateWindow::startCheck()
+{
+    updateWindow *window = updateWindow::instance();
+    window->show();
+    QCOMPARE(updateWindow::instance(), window);
+}
+
+void TestUpdateWindow::opening()
+{
+    server->setMode(UpdateServer::Mode::Never);
+    startCheck();
+    updateWindow *window = updateWindow::existing();
+    QTRY_COMPARE(server->requests.size(), 1);
+    QVERIFY(server->requests.first().startsWith("GET /Updates/tilewiseaid.xml HTTP/1.1\r\n"));
+
+    QCOMPARE(window->windowTitle(), QString("Update"));
+    QVERIFY(window->isModal());
+    QCOMPARE(window->size(), QSize(300, 120));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->Label1()->text(), QString("Checking for update..."));
+    QCOMPARE(window->Label1()->font().family(), QString("Arial"));
+    QCOMPARE(window->Label1()->font().pointSize(), 12);
+    QCOMPARE(window->ProgressBar1()->geometry(), QRect(20, 46, 260, 12));
+    QCOMPARE(window->ProgressBar1()->maximum(), 0);
+    QVERIFY(window->ProgressBar1()->isVisible());
+    QCOMPARE(window->PushButton1()->text(), QString("Cancel"));
+    QVERIFY(window->PushButton1()->isDefault());
+    for (QWidget *control :
+         {static_cast<QWidget *>(window->Label1()), static_cast<QWidget *>(window->ProgressBar1()),
+          static_cast<QWidget *>(window->PushButton1())})
+        QVERIFY(!control->accessibleName().isEmpty());
+
+    // A second show of the open window starts no second request.
+    window->show();
+    QTest::qWait(100);
+    QCOMPARE(server->requests.size(), 1);
+}
+
+void TestUpdateWindow::currentVersion()
+{
+    server->answer(200, document(current, "Same", "No").toUtf8());
+    selfTest::instance()->show(); // closed by the outcome too
+    startCheck();
+    QTRY_VERIFY(!updateWindow::existing());
+
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, currentMessage);
+    QCOMPARE(shown[0].buttons, QStringList{"OK"});
+    QCOMPARE(shown[0].labelText, QString("This version is current."));
+    QVERIFY(!shown[0].barVisible);
+    QTRY_VERIFY(!selfTest::existing());
+    QCOMPARE(beeps, 0);
+    QVERIFY(opened.isEmpty());
+}
+
+void TestUpdateWindow::anotherVersion_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("free");
+
+    QTest::addRow("older") << 200 << document("0.9.9", "Old", "Yes") << "0.9.9"
+                           << "Old" << true;
+    QTest::addRow("newer, free yes") << 200 << document("1.0.1", "Line 1\nLine 2", "yes") << "1.0.1"
+                                     << "Line 1\nLine 2" << true;
+    QTest::addRow("paid, markup shown as text")
+        << 200 << document("2.0", "<b>x</b> &amp; <a href=\"http://x\">y</a>", "No") << "2.0"
+        << "<b>x</b> &amp; <a href=\"http://x\">y</a>" << false;
+    QTest::addRow("lowercase tags, free YES")
+        << 200
+        << "<currentversion>3.1.4</currentversion><free>YES</free>"
+           "<description>Lower</description>"
+        << "3.1.4"
+        << "Lower" << true;
+    QTest::addRow("first CurrentVersion counts")
+        << 200
+        << "<CurrentVersion>4.0</CurrentVersion><CurrentVersion>" + current +
+               "</CurrentVersion><Description>D</Description>"
+        << "4.0"
+        << "D" << false;
+    QTest::addRow("missing elements") << 200 << "<Update>nothing</Update>"
+                                      << ""
+                                      << "" << false;
+    // The status is not examined: a server's error page is read like any document.
+    QTest::addRow("HTTP 500 error page")
+        << 500 << "<html><body><h1>Internal Server Error</h1></body></html>"
+        << ""
+        << "" << false;
+    QTest::addRow("HTTP 404 naming a version") << 404 << document("5.0", "Gone", "Yes") << "5.0"
+                                               << "Gone" << true;
+}
+
+void TestUpdateWindow::anotherVersion()
+{
+    QFETCH(int, status);
+    QFETCH(QString, body);
+    QFETCH(QString, version);
+    QFETCH(QString, description);
+    QFETCH(bool, free);
+
+    server->answer(status, body.toUtf8());
+    startCheck();
+    QTRY_VERIFY(!updateWindow::existing()); // cancel closes it
+
+    QCOMPARE(shown.size(), 1);
+    const Shown &dialog = shown[0];
+    QCOMPARE(dialog.title, QString("New version available!"));
+    QCOMPARE(dialog.text, updatedoc::newVersionMessage(version, free));
+    QVERIFY(dialog.text.contains(free ? "This is a free upgrade. " : "This is a paid upgrade. "));
+    QCOMPARE(dialog.informative, description);
+    QVERIFY(dialog.informativePlain);
+    QCOMPARE(dialog.icon, QMessageBox::Question);
+    QCOMPARE(dialog.buttons, (QStringList{"Cancel", "Go to Website", "OK"}));
+    QCOMPARE(dialog.defaultButton, QString("OK"));
+    QCOMPARE(dialog.labelText, QString("Checking for update..."));
+    QVERIFY(!dialog.barVisible);
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(beeps, 0);
+}
+
+void TestUpdateWindow::answers_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<bool>("opensSite");
+
+    QTest::addRow("cancel") << "cancel" << false << false;
+    // The document names no download address: the web site offers the download.
+    QTest::addRow("default button") << "ok" << false << true;
+    QTest::addRow("Go to Website") << "website" << true << true;
+}
+
+void TestUpdateWindow::answers()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, staysOpen);
+    QFETCH(bool, opensSite);
+
+    answer = button;
+    server->answer(200, document("9.9.9", "New", "No").toUtf8());
+    startCheck();
+    QPointer<updateWindow> window = updateWindow::existing();
+    QTRY_COMPARE(shown.size(), 1);
+    QCOMPARE(opened, opensSite ? QList<QUrl>{QUrl(webSite)} : QList<QUrl>{});
+    QTRY_COMPARE(!window.isNull(), staysOpen);
+    if (staysOpen) {
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Label1()->text(), QString("Checking for update..."));
+        QVERIFY(!window->ProgressBar1()->isVisible());
+        QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+    }
+    QCOMPARE(shown.size(), 1);
+}
+
+void TestUpdateWindow::emptyBody_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addRow("200") << 200;
+    QTest::addRow("404") << 404;
+}
+
+void TestUpdateWindow::emptyBody()
+{
+    QFETCH(int, status);
+    server->answer(status, QByteArray());
+    startCheck();
+    QTRY_VERIFY(!updateWindow::existing());
+    QTRY_COMPARE(server->requests.size(), 1);
+    QTest::qWait(100);
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(beeps, 0);
+}
+
+void TestUpdateWindow::communicationError_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code");
+
+    QTest::addRow("closed port") << "closed port" << int(QNetworkReply::ConnectionRefusedError);
+    QTest::addRow("connection breaks halfway")
+        << "halfway" << int(QNetworkReply::RemoteHostClosedError);
+    // Far more than an update document: the check stops reading and reports it.
+    QTest::addRow("oversized body") << "oversized" << int(QNetworkReply::UnknownContentError);
+}
+
+void TestUpdateWindow::communicationError()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+
+    if (fault == "closed port") {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        updateWindow::setDocumentAddress(
+            QUrl(QString("http://127.0.0.1:%1/Updates/tilewiseaid.xml").arg(closed.serverPort())));
+    } else if (fault == "halfway") {
+        server->setMode(UpdateServer::Mode::BreakHalfway);
+    } else {
+        QByteArray body = document(current, "", "").toUtf8();
+        body += QByteArray(8 * 1024 * 1024, ' ');
+        server->answer(200, body);
+    }
+    QWidget otherWindow; // the focus goes back to the main window, not just to any window
+    otherWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+    selfTest::instance()->show();
+    startCheck();
+    QTRY_VERIFY(!updateWindow::existing());
+
+    QCOMPARE(beeps, 1);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QString("There was a communication error with the website. "
+                                    "Please try again later. (Code: %1)")
+                                .arg(code));
+    QCOMPARE(shown[0].buttons, QStringList{"OK"});
+    QTRY_VERIFY(!selfTest::existing());
+    QTRY_COMPARE(QApplication::activeWindow(), mainWindow);
+    if (fault == "oversized")
+        QTRY_COMPARE(server->clientsGone, 1); // the transfer was abandoned
+}
+
+void TestUpdateWindow::cancelWhileWaiting_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addRow("click") << "click";
+    QTest::addRow("Return") << "Return";
+    QTest::addRow("Escape") << "Escape";
+    QTest::addRow("close box") << "close";
+}
+
+void TestUpdateWindow::cancelWhileWaiting()
+{
+    QFETCH(QString, how);
+
+    server->setMode(UpdateServer::Mode::Never);
+    startCheck();
+    updateWindow *window = updateWindow::existing();
+    QTRY_COMPARE(server->requests.size(), 1);
+
+    if (how == "click")
+        QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+    else if (how == "Return")
+        QTest::keyClick(window, Qt::Key_Return);
+    else if (how == "Escape")
+        QTest::keyClick(window, Qt::Key_Escape);
+    else
+        window->close();
+    QTRY_VERIFY(!updateWindow::existing());
+    // The request went with the window: the connection is dropped and nothing follows.
+    QTRY_COMPARE(server->clientsGone, 1);
+    QTest::qWait(300);
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(beeps, 0);
+}
+
+void TestUpdateWindow::versionWindow()
+{
+    showSelfTest();
+    selfTest *window = selfTest::existing();
+    QVERIFY(window && window->isVisible());
+    showSelfTest();
+    QCOMPARE(selfTest::existing(), window);
+
+    QCOMPARE(window->windowTitle(), QString("Self Test"));
+    QCOMPARE(window->size(), QSize(212, 102));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(
+        !(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(window->Label1()->text(), QString("Version:"));
+    QCOMPARE(window->Label2()->text(), QString(AppVersion::longText));
+    QVERIFY(window->Label2()->alignment() & Qt::AlignRight);
+    QCOMPARE(window->Label2()->pos(), QPoint(100, 20));
+    // Not cut off while the window has room for it.
+    QVERIFY(window->Label2()->width() >= qMin(window->Label2()->sizeHint().width(), 212 - 100));
+    QVERIFY(window->Label2()->geometry().right() < 212);
+    QVERIFY(window->Label1()->font().bold() && window->Label2()->font().bold());
+    QCOMPARE(window->PushButton1()->text(), QString("Check for Updates"));
+    QVERIFY(window->PushButton1()->font().bold());
+    QVERIFY(window->PushButton1()->isDefault());
+    for (QWidget *control : window->findChildren<QWidget *>())
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+
+    window->close();
+    QTRY_VERIFY(!selfTest::existing());
+    showSelfTest(); // a fresh window after closing
+    QVERIFY(selfTest::existing());
+}
+
+void TestUpdateWindow::versionWindowReturnStartsCheck()
+{
+    server->answer(200, document(current, "", "").toUtf8());
+    showSelfTest();
+    selfTest *window = selfTest::existing();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                    Qt::Key_Return);
+
+    QVERIFY(updateWindow::existing());
+    QVERIFY(updateWindow::existing()->isVisible());
+    QTRY_VERIFY(!selfTest::existing());
+    QTRY_VERIFY(!updateWindow::existing());
+    QCOMPARE(server->requests.size(), 1);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, currentMessage);
+}
+
+QTEST_MAIN(TestUpdateWindow)
+#include "tst_update_window.moc"

@@ -1,0 +1,103 @@
+#include "ui/self_test.h"
+
+#include "ui/default_button.h"
+#include "ui/update_window.h"
+#include "version.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+QPointer<selfTest> &theWindow()
+{
+    static QPointer<selfTest> window;
+    return window;
+}
+
+QFont boldSystemFont()
+{
+    QFont font;
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+selfTest *selfTest::instance()
+{
+    QPointer<selfTest> &window = theWindow();
+    if (!window)
+        window = new selfTest;
+    return window;
+}
+
+selfTest *selfTest::existing()
+{
+    return theWindow();
+}
+
+selfTest::selfTest()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("selfTest"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Self Test"));
+    setAccessibleName(QStringLiteral("Self Test"));
+    setFixedSize(212, 102);
+
+    m_label1 = new QLabel(QStringLiteral("Version:"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(43, 20, 61, 20);
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_label1->setFont(boldSystemFont());
+    m_label1->setAccessibleName(m_label1->text());
+
+    m_label2 = new QLabel(QStringLiteral("1.0.0 Intel"), this);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setGeometry(100, 20, 71, 20);
+    m_label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_label2->setFont(boldSystemFont());
+    Label2_Open();
+
+    m_pushButton1 = new QPushButton(QStringLiteral("Check for Updates"), this);
+    m_pushButton1->setObjectName(QStringLiteral("PushButton1"));
+    m_pushButton1->setGeometry(28, 61, 157, 21);
+    m_pushButton1->setFont(boldSystemFont());
+    m_pushButton1->setAccessibleName(m_pushButton1->text());
+    connect(m_pushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
+
+    m_defaultButton = new DefaultButtonRole(this);
+    m_defaultButton->setDefault(m_pushButton1, true);
+}
+
+void selfTest::Label2_Open()
+{
+    m_label2->setText(QString::fromLatin1(AppVersion::longText));
+    m_label2->setAccessibleName(QStringLiteral("Version: ") + m_label2->text());
+    // The label is laid out for a short text; a wider one grows to the right, as far as the
+    // window's edge, instead of being cut off.
+    const int room = width() - m_label2->x();
+    m_label2->resize(std::clamp(m_label2->sizeHint().width(), 71, room), m_label2->height());
+}
+
+void selfTest::PushButton1_Action()
+{
+    updateWindow *check = updateWindow::instance();
+    check->show(); // opening it starts the check
+    check->raise();
+    check->activateWindow();
+    close();
+}
+
+void showSelfTest()
+{
+    selfTest *window = selfTest::instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,348 @@
+#include "ui/update_window.h"
+
+#include "net/update_document.h"
+#include "ui/self_test.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+QPointer<updateWindow> &theWindow()
+{
+    static QPointer<updateWindow> window;
+    return window;
+}
+
+QUrl &addressOverride()
+{
+    static QUrl address;
+    return address;
+}
+
+QAbstractButton *runMessageBox(QMessageBox &box)
+{
+    QPointer<QMessageBox> alive(&box);
+    box.exec();
+    return alive ? box.clickedButton() : nullptr;
+}
+
+updateWindow::Outside realOutside()
+{
+    updateWindow::Outside real;
+    real.runModal = runMessageBox;
+    real.beep = [] { QApplication::beep(); };
+    real.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    return real;
+}
+
+// The main window names itself "Window1"; the update window does not depend on its class.
+void focusMainWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("Window1") && widget->isVisible()) {
+            widget->activateWindow();
+            return;
+        }
+    }
+}
+
+void closeVersionWindow()
+{
+    if (selfTest *window = selfTest::existing())
+        window->close();
+}
+
+// Qt reports a reply whose HTTP status is 400 or above as an error, yet the server did answer
+// with a whole page: these are the error codes that it derives from such a status.
+bool isAnsweredByServer(const QNetworkReply &reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || status.toInt() < 400)
+        return false;
+    const int code = reply.error();
+    return (code >= QNetworkReply::ContentAccessDenied &&
+            code <= QNetworkReply::UnknownContentError &&
+            code != QNetworkReply::ContentReSendError) ||
+           (code >= QNetworkReply::InternalServerError &&
+            code <= QNetworkReply::UnknownServerError) ||
+           code == QNetworkReply::ProxyAuthenticationRequiredError ||
+           code == QNetworkReply::ProtocolInvalidOperationError;
+}
+
+} // namespace
+
+updateWindow *updateWindow::instance()
+{
+    QPointer<updateWindow> &window = theWindow();
+    if (!window)
+        window = new updateWindow;
+    return window;
+}
+
+updateWindow *updateWindow::existing()
+{
+    return theWindow();
+}
+
+updateWindow::Outside &updateWindow::outside()
+{
+    static Outside seams = realOutside();
+    return seams;
+}
+
+void updateWindow::resetOutside()
+{
+    outside() = realOutside();
+}
+
+void updateWindow::setDocumentAddress(const QUrl &address)
+{
+    addressOverride() = address;
+}
+
+QUrl updateWindow::documentAddress()
+{
+    const QUrl &address = addressOverride();
+    return address.isEmpty() ? updatedoc::defaultDocumentAddress() : address;
+}
+
+updateWindow::updateWindow()
+{
+    setObjectName(QStringLiteral("updateWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Update"));
+    setAccessibleName(QStringLiteral("Update"));
+    setModal(true);
+    setFixedSize(300, 120);
+
+    m_label1 = new QLabel(QStringLiteral("Checking for update..."), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(20, 19, 266, 20);
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_label1->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_label1->setAccessibleName(m_label1->text());
+
+    m_progressBar1 = new QProgressBar(this);
+    m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar1->setGeometry(20, 46, 260, 12);
+    m_progressBar1->setRange(0, 100);
+    m_progressBar1->setValue(0);
+    m_progressBar1->setTextVisible(false);
+    m_progressBar1->setAccessibleName(QStringLiteral("Update check progress"));
+
+    m_hp = new QNetworkAccessManager(this);
+    m_hp->setObjectName(QStringLiteral("hp"));
+
+    m_pushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
+    m_pushButton1->setObjectName(QStringLiteral("PushButton1"));
+    m_pushButton1->setGeometry(208, 80, 72, 20);
+    m_pushButton1->setAccessibleName(m_pushButton1->text());
+    m_pushButton1->setDefault(true);
+    connect(m_pushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
+}
+
+updateWindow::~updateWindow()
+{
+    dropRequest();
+}
+
+void updateWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_opened) {
+        m_opened = true;
+        Event_Open();
+    }
+}
+
+void updateWindow::closeEvent(QCloseEvent *event)
+{
+    dropRequest();
+    QDialog::closeEvent(event);
+}
+
+void updateWindow::done(int result)
+{
+    dropRequest(); // QDialog::done() closes without a close event
+    QDialog::done(result);
+}
+
+void updateWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape presses Cancel, like Return (which QDialog sends to the default button).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_pushButton1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void updateWindow::Event_Open()
+{
+    m_progressBar1->setMaximum(0); // indeterminate
+
+    m_reply = m_hp->get(QNetworkRequest(documentAddress()));
+    m_reply->setReadBufferSize(maxBodyBytes + 1);
+    connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::replyDataArrived);
+    connect(m_reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
+
+    // The main window does not take the focus here: Qt would activate it behind this modal
+    // window, whose Cancel (Return, Escape) would then be out of the keyboard's reach. It gets
+    // the focus back when the check ends.
+}
+
+void updateWindow::replyDataArrived()
+{
+    if (!m_reply)
+        return;
+    m_body += m_reply->readAll();
+    if (m_body.size() > maxBodyBytes) {
+        m_bodyTooLarge = true;
+        m_body.clear();
+        m_reply->abort(); // finishes the reply at once
+    }
+}
+
+void updateWindow::replyFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->deleteLater(); // it is still emitting finished()
+
+    if (m_bodyTooLarge) {
+        hp_Error(QNetworkReply::UnknownContentError);
+        return;
+    }
+    // The HTTP status is not examined: a server's error page is a document like any other.
+    if (reply->error() == QNetworkReply::NoError || isAnsweredByServer(*reply)) {
+        m_body += reply->readAll();
+        const QString content = QString::fromUtf8(m_body);
+        m_body.clear();
+        hp_PageReceived(content);
+        return;
+    }
+    hp_Error(reply->error());
+}
+
+void updateWindow::dropRequest()
+{
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void updateWindow::showMessage(const QString &text, QMessageBox::Icon icon)
+{
+    // On the heap: the window, its parent, may go while the box runs.
+    QPointer<QMessageBox> box = new QMessageBox(icon, QGuiApplication::applicationDisplayName(),
+                                                text, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    outside().runModal(*box);
+    delete box.data();
+}
+
+void updateWindow::hp_PageReceived(const QString &content)
+{
+    if (content.isEmpty()) {
+        close();
+        return;
+    }
+    const QString version = updatedoc::returnValue(content, QStringLiteral("CurrentVersion"));
+    const QString description = updatedoc::returnValue(content, QStringLiteral("Description"));
+    const bool free = updatedoc::isFree(updatedoc::returnValue(content, QStringLiteral("Free")));
+
+    m_progressBar1->hide();
+
+    if (!updatedoc::sameVersion(version)) {
+        // The document names no download address.
+        askUpgrade(version, description, QString(), free);
+        return;
+    }
+    m_label1->setText(QStringLiteral("This version is current."));
+    m_label1->setAccessibleName(m_label1->text());
+    m_label1->repaint();
+    QPointer<updateWindow> self(this);
+    showMessage(QStringLiteral("You are using the current version. No update is available."),
+                QMessageBox::Information);
+    if (self)
+        close();
+    closeVersionWindow();
+}
+
+void updateWindow::askUpgrade(const QString &version, const QString &description,
+                              const QString &downloadAddress, bool free)
+{
+    QPointer<updateWindow> self(this);
+    QPointer<QMessageBox> box = new QMessageBox(this);
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(QStringLiteral("New version available!"));
+    box->setText(updatedoc::newVersionMessage(version, free));
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(description);
+    // The description comes from the network: never let its label take it for markup.
+    for (QLabel *label : box->findChildren<QLabel *>())
+        if (!description.isEmpty() && label->text() == description)
+            label->setTextFormat(Qt::PlainText);
+    box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    QAbstractButton *download = box->button(QMessageBox::Ok);
+    QAbstractButton *website =
+        box->addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
+    website->setAccessibleName(website->text());
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Cancel);
+
+    QAbstractButton *pressed = outside().runModal(*box);
+    const bool toWebsite = pressed && pressed == website;
+    const bool toDownload = pressed && pressed == download;
+    delete box.data();
+    if (!self)
+        return;
+
+    const QUrl site(QString::fromLatin1(AppVersion::webSite));
+    if (toWebsite) {
+        outside().openUrl(site); // the window stays open until the user closes it
+        return;
+    }
+    if (toDownload) {
+        // Without a download address the web site, which offers the download, opens instead.
+        outside().openUrl(downloadAddress.isEmpty() ? site : QUrl(downloadAddress));
+    }
+    close();
+}
+
+void updateWindow::hp_Error(int code)
+{
+    outside().beep();
+    QPointer<updateWindow> self(this);
+    showMessage(QStringLiteral("There was a communication error ") +
+                    QStringLiteral("with the website. Please try ") +
+                    QStringLiteral("again later. (Code: ") + QString::number(code) +
+                    QLatin1Char(')'),
+                QMessageBox::Warning);
+    if (self)
+        close();
+    closeVersionWindow();
+    focusMainWindow();
+}
+
+void updateWindow::PushButton1_Action()
+{
+    close();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The update window: fetches the update document from the maker's server and tells the user
+// whether this version is current or another one is available.
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+class QPushButton;
+
+class updateWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    // The open window, created on first use; showing it for the first time starts the check.
+    static updateWindow *instance();
+    // The open window, or nullptr.
+    static updateWindow *existing();
+
+    // What the window hands to the desktop. Tests replace them; resetOutside() restores the
+    // real ones (modal QMessageBox, QApplication::beep, QDesktopServices::openUrl).
+    struct Outside
+    {
+        // Runs a prepared message box modally and returns the button pressed (nullptr if none).
+        std::function<QAbstractButton *(QMessageBox &)> runModal;
+        std::function<void()> beep;
+        std::function<void(const QUrl &)> openUrl;
+    };
+    static Outside &outside();
+    static void resetOutside();
+
+    // Where the update document is fetched from; an empty address restores the maker's.
+    static void setDocumentAddress(const QUrl &address);
+    static QUrl documentAddress();
+
+    // A body larger than this ends the check as a communication error (QNetworkReply's
+    // UnknownContentError); an update document is a few hundred bytes.
+    static constexpr qint64 maxBodyBytes = 64 * 1024;
+
+    QLabel *Label1() const { return m_label1; }
+    QProgressBar *ProgressBar1() const { return m_progressBar1; }
+    QNetworkAccessManager *hp() const { return m_hp; }
+    QPushButton *PushButton1() const { return m_pushButton1; }
+
+    void hp_PageReceived(const QString &content);
+    void hp_Error(int code);
+    void PushButton1_Action();
+    void Event_Open();
+    void askUpgrade(const QString &version, const QString &description,
+                    const QString &downloadAddress, bool free);
+
+    ~updateWindow() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void done(int result) override;
+
+private:
+    updateWindow();
+    void replyDataArrived();
+    void replyFinished();
+    void dropRequest();
+    void showMessage(const QString &text, QMessageBox::Icon icon);
+
+    QLabel *m_label1 = nullptr;
+    QProgressBar *m_progressBar1 = nullptr;
+    QNetworkAccessManager *m_hp = nullptr;
+    QPushButton *m_pushButton1 = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_body;
+    bool m_bodyTooLarge = false;
+    bool m_opened = false;
+};
