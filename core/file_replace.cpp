@@ -1,0 +1,22 @@
+#include "core/file_replace.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool replaceFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty() || !QFileInfo(path).absoluteDir().mkpath(QStringLiteral(".")))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // flush() before commit(): commit() does not notice a failure while flushing the last
+    // buffered bytes, and would then rename a truncated file over the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        file.commit(); // removes the temporary file
+        return false;
+    }
+    return file.commit();
+}

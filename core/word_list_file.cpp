@@ -1,0 +1,185 @@
+#include "core/word_list_file.h"
+
+#include "core/file_replace.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <algorithm>
+#include <vector>
+
+namespace wordstore {
+
+const QStringList &defaultWordSet()
+{
+    static const QStringList words = [] {
+        QFile resource(QStringLiteral(":/default_words.txt"));
+        if (!resource.open(QIODevice::ReadOnly))
+            return QStringList();
+        return QString::fromLatin1(resource.readAll()).split(QLatin1Char('\r'));
+    }();
+    return words;
+}
+
+QStringList parseWordList(const QByteArray &bytes)
+{
+    QStringList words;
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    while (p < end) {
+        const char *lineEnd = p;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        if (lineEnd == p)
+            break; // an empty line ends the list
+        words.append(QString::fromUtf8(p, lineEnd - p));
+        p = lineEnd;
+        if (p < end)
+            p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1; // CRLF is one line end
+    }
+    return words;
+}
+
+QByteArray serializeWordList(const QStringList &words)
+{
+    // Encoded straight into one buffer: no temporary text per word.
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    qsizetype space = 0;
+    for (const QString &word : words)
+        space += utf8.requiredSpace(word.size()) + 1;
+    QByteArray out(space, Qt::Uninitialized);
+    char *end = out.data();
+    for (const QString &word : words) {
+        end = utf8.appendToBuffer(end, word);
+        *end++ = '\n';
+    }
+    out.truncate(end - out.constData());
+    return out;
+}
+
+LoadResult loadWordListFile(const QString &path, QStringList *words)
+{
+    words->clear();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return LoadResult::Missing;
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return LoadResult::Unreadable;
+    *words = parseWordList(file.readAll());
+    return LoadResult::Loaded;
+}
+
+bool saveWordListFile(const QString &path, const QStringList &words)
+{
+    return replaceFileAtomically(path, serializeWordList(words));
+}
+
+QString formatCount(qint64 n)
+{
+    const bool negative = n < 0;
+    QString digits = QString::number(n);
+    if (negative)
+        digits.remove(0, 1);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(','));
+    return negative ? QLatin1Char('-') + digits : digits;
+}
+
+namespace {
+
+// QString::compare(a, b, Qt::CaseInsensitive), with a fast path while both are plain ASCII.
+int compareIgnoringCase(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80) // folding is per character, so the rest decides alone
+            return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
+        if (x >= 'A' && x <= 'Z')
+            x += 'a' - 'A';
+        if (y >= 'A' && y <= 'Z')
+            y += 'a' - 'A';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+} // namespace
+
+bool wordLessThan(const QString &a, const QString &b)
+{
+    const int folded = compareIgnoringCase(a, b);
+    if (folded != 0)
+        return folded < 0;
+    return QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+void sortWords(QStringList &words)
+{
+    const bool ascii = std::all_of(words.cbegin(), words.cend(), [](const QString &word) {
+        return std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    });
+    if (!ascii) {
+        std::sort(words.begin(), words.end(), wordLessThan);
+        return;
+    }
+    // Plain ASCII (every default word): the first eight folded characters, packed into one
+    // number, decide most comparisons without touching the words; ties compare in full.
+    struct Keyed
+    {
+        quint64 prefix;
+        qsizetype row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(words.size());
+    for (qsizetype row = 0; row < words.size(); ++row) {
+        const QString &word = words[row];
+        quint64 prefix = 0;
+        for (qsizetype i = 0; i < 8; ++i) {
+            char16_t c = i < word.size() ? word[i].unicode() : 0; // a shorter word sorts first
+            if (c >= 'A' && c <= 'Z')
+                c += 'a' - 'A';
+            prefix = (prefix << 8) | c;
+        }
+        keyed.push_back({prefix, row});
+    }
+    std::sort(keyed.begin(), keyed.end(), [&words](const Keyed &a, const Keyed &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return wordLessThan(words[a.row], words[b.row]);
+    });
+    QStringList sorted;
+    sorted.reserve(words.size());
+    for (const Keyed &entry : keyed)
+        sorted.append(std::move(words[entry.row]));
+    words = std::move(sorted);
+}
+
+static bool isSorted(const QStringList &words)
+{
+    return std::is_sorted(words.cbegin(), words.cend(), wordLessThan);
+}
+
+void addWordSorted(QStringList &words, const QString &word)
+{
+    if (isSorted(words)) {
+        const auto at = std::upper_bound(words.cbegin(), words.cend(), word, wordLessThan);
+        words.insert(at - words.cbegin(), word);
+    } else {
+        words.append(word);
+        sortWords(words);
+    }
+}
+
+void removeRowSorted(QStringList &words, int row)
+{
+    if (row >= 0 && row < words.size())
+        words.removeAt(row);
+    if (!isSorted(words))
+        sortWords(words);
+}
+
+} // namespace wordstore
