@@ -38,7 +38,8 @@ private slots:
         QCOMPARE(box->minimumSize(), QSize(253, 266));
         QCOMPARE(box->maximumSize(), QSize(253, 266));
         QVERIFY(box->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(
+            !(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
         QCOMPARE(box->Label4()->text(), QString::fromUtf8(AppVersion::longText));
         QVERIFY(box->Label4()->text() != QStringLiteral("1.0.0 Intel"));
@@ -79,7 +80,8 @@ private slots:
         QTest::newRow("Email Author")
             << "PushButton1"
             << QUrl(QStringLiteral("mailto:") + QString::fromUtf8(AppVersion::authorEmail));
-        QTest::newRow("Visit Web Site") << "PushButton2" << QUrl(QString::fromUtf8(AppVersion::webSite));
+        QTest::newRow("Visit Web Site")
+            << "PushButton2" << QUrl(QString::fromUtf8(AppVersion::webSite));
     }
     void buttonsOpenTheirAddressesAndTheBoxStays()
     {

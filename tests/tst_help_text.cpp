@@ -35,7 +35,8 @@ private slots:
         for (std::size_t i = 0; i < helptext::kHeadings.size(); ++i) {
             const auto [start, length] = helptext::kHeadings[i];
             QCOMPARE(text.mid(start, length), kExpectedHeadings[int(i)]);
-            QVERIFY2(start == 0 || text[start - 1] == QLatin1Char('\r'), qPrintable(QString::number(i)));
+            QVERIFY2(start == 0 || text[start - 1] == QLatin1Char('\r'),
+                     qPrintable(QString::number(i)));
             QVERIFY2(start + length < text.size() && text[start + length] == QLatin1Char('\r'),
                      qPrintable(QString::number(i)));
         }

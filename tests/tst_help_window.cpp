@@ -64,7 +64,8 @@ private slots:
         QCOMPARE(help->centralWidget()->size(), QSize(515, 300));
         QCOMPARE(help->minimumSize(), help->maximumSize());
         QVERIFY(help->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(help->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(
+            !(help->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(help->TextArea1()->geometry(), QRect(20, 20, 475, 260));
         QVERIFY(!help->TextArea1()->isReadOnly());
         QCOMPARE(help->TextArea1()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -110,7 +111,8 @@ private slots:
                 const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush)
                                           ? format.foreground().color()
                                           : black;
-                for (int p = fragment.position(); p < fragment.position() + fragment.length(); ++p) {
+                for (int p = fragment.position(); p < fragment.position() + fragment.length();
+                     ++p) {
                     const QString where = QStringLiteral("at %1").arg(p);
                     if (inHeading(p)) {
                         ++headingCharacters;
@@ -118,7 +120,8 @@ private slots:
                         QVERIFY2(colour == QColor(0, 0, 255), qPrintable(where));
                     } else {
                         QVERIFY2(format.fontWeight() <= QFont::Normal, qPrintable(where));
-                        QVERIFY2(!format.fontItalic() && !format.fontUnderline(), qPrintable(where));
+                        QVERIFY2(!format.fontItalic() && !format.fontUnderline(),
+                                 qPrintable(where));
                         QVERIFY2(colour == black, qPrintable(where));
                     }
                 }
@@ -201,8 +204,9 @@ private slots:
     {
         QMainWindow main;
         int mainPrints = 0;
-        QAction *mainPrint = main.menuBar()->addMenu(QStringLiteral("&File"))->addAction(
-            QStringLiteral("Print Help"));
+        QAction *mainPrint = main.menuBar()
+                                 ->addMenu(QStringLiteral("&File"))
+                                 ->addAction(QStringLiteral("Print Help"));
         mainPrint->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
         mainPrint->setShortcutContext(Qt::WindowShortcut);
         connect(mainPrint, &QAction::triggered, this, [&mainPrints] { ++mainPrints; });

@@ -120,11 +120,11 @@ void AboutBox::Layout()
 
 void AboutBox::CreateControls()
 {
-    m_emailAuthor = addButton(this, "PushButton1", QStringLiteral("Email Author"),
-                              QRect(66, 188, 120, 21));
+    m_emailAuthor =
+        addButton(this, "PushButton1", QStringLiteral("Email Author"), QRect(66, 188, 120, 21));
     connect(m_emailAuthor, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
-    m_visitWebSite = addButton(this, "PushButton2", QStringLiteral("Visit Web Site"),
-                               QRect(66, 225, 120, 21));
+    m_visitWebSite =
+        addButton(this, "PushButton2", QStringLiteral("Visit Web Site"), QRect(66, 225, 120, 21));
     connect(m_visitWebSite, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
 
     m_credits = addLabel(this, "Label2",

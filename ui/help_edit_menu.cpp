@@ -15,30 +15,50 @@ void runOnFocusedText(EditCommand command)
     QWidget *focus = QApplication::focusWidget();
     if (auto *field = qobject_cast<QLineEdit *>(focus)) {
         switch (command) {
-        case EditCommand::Undo: field->undo(); break;
-        case EditCommand::Cut: field->cut(); break;
-        case EditCommand::Copy: field->copy(); break;
-        case EditCommand::Paste: field->paste(); break;
+        case EditCommand::Undo:
+            field->undo();
+            break;
+        case EditCommand::Cut:
+            field->cut();
+            break;
+        case EditCommand::Copy:
+            field->copy();
+            break;
+        case EditCommand::Paste:
+            field->paste();
+            break;
         case EditCommand::Clear:
             if (field->hasSelectedText() && !field->isReadOnly())
                 field->del();
             break;
-        case EditCommand::SelectAll: field->selectAll(); break;
+        case EditCommand::SelectAll:
+            field->selectAll();
+            break;
         }
         return;
     }
     // QTextEdit and QPlainTextEdit share these slots but no common base that declares them.
     auto apply = [command](auto *area) {
         switch (command) {
-        case EditCommand::Undo: area->undo(); break;
-        case EditCommand::Cut: area->cut(); break;
-        case EditCommand::Copy: area->copy(); break;
-        case EditCommand::Paste: area->paste(); break;
+        case EditCommand::Undo:
+            area->undo();
+            break;
+        case EditCommand::Cut:
+            area->cut();
+            break;
+        case EditCommand::Copy:
+            area->copy();
+            break;
+        case EditCommand::Paste:
+            area->paste();
+            break;
         case EditCommand::Clear:
             if (!area->isReadOnly())
                 area->textCursor().removeSelectedText();
             break;
-        case EditCommand::SelectAll: area->selectAll(); break;
+        case EditCommand::SelectAll:
+            area->selectAll();
+            break;
         }
     };
     if (auto *area = qobject_cast<QTextEdit *>(focus))

@@ -50,7 +50,8 @@ The Tilewise Aid icon was designed by the Tilewise Aid Team.)help";
 
 const QString &text()
 {
-    static const QString help = QString::fromUtf8(kSource).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    static const QString help =
+        QString::fromUtf8(kSource).replace(QLatin1Char('\n'), QLatin1Char('\r'));
     return help;
 }
 

@@ -158,9 +158,8 @@ void Help::PushButton1_Action()
 {
     const QTextCursor cursor = m_textArea->textCursor();
     const int start = cursor.selectionStart();
-    const QString text = QStringLiteral("Start: %1 Length: %2")
-                             .arg(start)
-                             .arg(cursor.selectionEnd() - start);
+    const QString text =
+        QStringLiteral("Start: %1 Length: %2").arg(start).arg(cursor.selectionEnd() - start);
     if (g_messageBox)
         g_messageBox(this, text);
     else

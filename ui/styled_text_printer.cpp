@@ -47,9 +47,12 @@ void StyledTextPrinter::drawBlock(QPainter &painter, qreal x, qreal y, qreal hei
         ++m_next;
     }
 
+    // The layout draws every line that touches the clip, and a clipped line would still be in a
+    // PDF's text: pull the clip's edges in by a hair so that the neighbouring lines stay out.
+    constexpr qreal hair = 1.0 / 128;
     painter.save();
     painter.translate(x * m_pixelsPerPointX, y * m_pixelsPerPointY - top);
-    m_document->drawContents(&painter,
-                             QRectF(0, top, m_document->size().width(), bottom - top));
+    m_document->drawContents(
+        &painter, QRectF(0, top + hair, m_document->size().width(), bottom - top - 2 * hair));
     painter.restore();
 }

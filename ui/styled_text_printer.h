@@ -23,7 +23,7 @@ public:
 private:
     struct Line
     {
-        qreal top;    // device pixels, in the document's coordinates
+        qreal top; // device pixels, in the document's coordinates
         qreal bottom;
     };
 
