@@ -168,6 +168,11 @@ class TestHelpPrinter : public QObject
                          qPrintable(where + QStringLiteral(": ") + word.text));
                 printedWords << word.text;
             }
+            // Each block starts at its corner, (36, 36) from the printable area's.
+            if (!page.body.isEmpty()) {
+                const QPointF corner = page.body.first().box.topLeft();
+                QVERIFY2((corner - block.topLeft()).manhattanLength() < 0.5, qPrintable(where));
+            }
             const QList<Word> &footer = page.footer;
             QVERIFY2(footer.size() >= 3, qPrintable(where));
             QCOMPARE(footer[0].text, QStringLiteral("page"));
