@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl-dev   # Qt Widgets, Network, PrintSupport, Test, Multimedia
     fonts-dejavu-core                           # text for the offscreen GUI tests
     poppler-utils                               # pdftotext: checks printed pages
+    desktop-file-utils appstream                # validate the desktop entry and AppStream metadata
 )
 if [[ "${TILEWISE_EXTRA_PACKAGES:-}" != "" ]]; then
     read -r -a extra <<<"$TILEWISE_EXTRA_PACKAGES"

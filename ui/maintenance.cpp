@@ -1,0 +1,337 @@
+#include "ui/maintenance.h"
+
+#include "core/finders.h"
+#include "core/module1.h"
+#include "core/preferences_folder.h"
+#include "core/word_list_file.h"
+#include "ui/default_button.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+
+namespace {
+
+QPointer<Maintenance> &openWindow()
+{
+    static QPointer<Maintenance> window;
+    return window;
+}
+
+QString wordListPath()
+{
+    return prefsfolder::filePath(QString::fromLatin1(wordstore::kWordListFileName));
+}
+
+// Rows separated by thin dotted horizontal lines, no vertical ones.
+class DottedRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Mid), 1, Qt::DotLine));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
+
+QFont boldSystemFont()
+{
+    QFont font;
+    font.setBold(true);
+    return font;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &caption, const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    button->setFont(boldSystemFont());
+    button->setAccessibleName(caption);
+    return button;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(boldSystemFont());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+// A key press that the list would turn into a type-ahead search: one printable character
+// without a command modifier.
+bool isTypedCharacter(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    return text.size() == 1 && text.at(0).isPrint() &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
+Maintenance *Maintenance::instance()
+{
+    QPointer<Maintenance> &window = openWindow();
+    if (!window)
+        window = new Maintenance();
+    return window;
+}
+
+Maintenance *Maintenance::existing()
+{
+    return openWindow();
+}
+
+Maintenance::Maintenance() : QWidget(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Only the main window ends the program; closing this one never does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Maintenance"));
+    setFixedSize(300, 402);
+    createControls();
+    Wordwell2 = wordstore::defaultWordSet();
+    Event_Open();
+}
+
+Maintenance::~Maintenance() = default;
+
+void Maintenance::createControls()
+{
+    m_model = new QStringListModel(this);
+    Wordwell = new QListView(this);
+    Wordwell->setGeometry(18, 16, 262, 162);
+    Wordwell->setModel(m_model);
+    Wordwell->setItemDelegate(new DottedRowDelegate(Wordwell));
+    Wordwell->setUniformItemSizes(true);
+    Wordwell->setSelectionMode(QAbstractItemView::SingleSelection);
+    Wordwell->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Wordwell->setDragDropMode(QAbstractItemView::NoDragDrop);
+    Wordwell->setMovement(QListView::Static);
+    Wordwell->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Wordwell->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Wordwell->setAccessibleName(QStringLiteral("Words"));
+    Wordwell->installEventFilter(this);
+    Wordwell->viewport()->installEventFilter(this);
+
+    StaticText1 = makeLabel(this, QStringLiteral("Number of words:"), QRect(55, 205, 122, 20));
+    NumWords = makeLabel(this, QString(), QRect(189, 205, 65, 20));
+    NumWords->setAccessibleName(QStringLiteral("Number of words"));
+
+    DeleteWord = makeButton(this, QStringLiteral("Delete Selected Word"), QRect(61, 290, 176, 22));
+    AddWord = makeButton(this, QStringLiteral("Add Word"), QRect(196, 247, 85, 22));
+
+    NewWord = new QLineEdit(this);
+    NewWord->setGeometry(18, 247, 166, 22);
+    NewWord->setFont(QFont(QStringLiteral("Arial"), 12));
+    NewWord->setAccessibleName(QStringLiteral("New word"));
+
+    Default = makeButton(this, QStringLiteral("Use Default Word Set"), QRect(62, 357, 176, 22));
+
+    Separator1 = new QFrame(this);
+    Separator1->setGeometry(22, 329, 251, 10);
+    Separator1->setFrameShape(QFrame::HLine);
+    Separator1->setFrameShadow(QFrame::Sunken);
+    Separator1->setAccessibleName(QStringLiteral("Separator"));
+
+    setTabOrder(Wordwell, DeleteWord);
+    setTabOrder(DeleteWord, AddWord);
+    setTabOrder(AddWord, NewWord);
+    setTabOrder(NewWord, Default);
+
+    m_defaultButton = new DefaultButtonRole(this);
+    connect(NewWord, &QLineEdit::textChanged, this, &Maintenance::NewWord_TextChange);
+    connect(AddWord, &QPushButton::clicked, this, &Maintenance::AddWord_Action);
+    connect(DeleteWord, &QPushButton::clicked, this, &Maintenance::DeleteWord_Action);
+    connect(Default, &QPushButton::clicked, this, &Maintenance::Default_Action);
+}
+
+QStringList Maintenance::words() const
+{
+    return m_model->stringList();
+}
+
+void Maintenance::setWords(const QStringList &words)
+{
+    m_model->setStringList(words); // one reset, however many rows
+}
+
+void Maintenance::selectFirstRow()
+{
+    if (m_model->rowCount() > 0)
+        Wordwell->selectionModel()->setCurrentIndex(m_model->index(0),
+                                                    QItemSelectionModel::ClearAndSelect);
+    Wordwell->setFocus();
+}
+
+void Maintenance::showCount()
+{
+    Module1::NoWords = m_model->rowCount();
+    NumWords->setText(wordstore::formatCount(Module1::NoWords));
+}
+
+void Maintenance::Event_Open()
+{
+    setWords({});
+    getTilewiseAidDictionary();
+    showCount();
+}
+
+void Maintenance::getTilewiseAidDictionary()
+{
+    QStringList loaded;
+    switch (wordstore::loadWordListFile(wordListPath(), &loaded)) {
+    case wordstore::LoadResult::Loaded:
+        setWords(loaded);
+        break;
+    case wordstore::LoadResult::Missing:
+        Default_Action(); // first run: the default set, which also creates the file
+        break;
+    case wordstore::LoadResult::Unreadable:
+        // The user's words are still in that file: work with the default set, but leave the
+        // file alone.
+        m_fileUnreadable = true;
+        setWords(Wordwell2);
+        break;
+    }
+    selectFirstRow();
+}
+
+void Maintenance::saveTilewiseAidDictionary()
+{
+    if (m_fileUnreadable)
+        return;
+    const QString path = wordListPath();
+    // On failure the previous file stays intact; like every file problem, it is not reported.
+    if (!path.isEmpty())
+        wordstore::saveWordListFile(path, words());
+}
+
+void Maintenance::CopyToMyDictionary()
+{
+    emit wordListClosed(words());
+}
+
+void Maintenance::Event_Close()
+{
+    CopyToMyDictionary();
+}
+
+void Maintenance::closeEvent(QCloseEvent *event)
+{
+    // From here on the next instance() creates a fresh window that reads the file again,
+    // even before this one has been deleted.
+    if (openWindow() == this)
+        openWindow() = nullptr;
+    Event_Close();
+    event->accept();
+}
+
+void Maintenance::Default_Action()
+{
+    // An explicit request for the default set may replace a file that could not be read.
+    m_fileUnreadable = false;
+    setWords(Wordwell2);
+    selectFirstRow();
+    showCount();
+    saveTilewiseAidDictionary();
+}
+
+bool Maintenance::Wordwell_CellClick(int row, int column, int x, int y)
+{
+    Q_UNUSED(row);
+    Q_UNUSED(column);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    NewWord->setText(QString());
+    m_defaultButton->setDefault(DeleteWord, true);
+    return false;
+}
+
+void Maintenance::Wordwell_KeyUp(const QString &key)
+{
+    const std::optional<int> row = finders::firstRowByKey(words(), key);
+    if (row)
+        Wordwell->scrollTo(m_model->index(*row), QAbstractItemView::PositionAtTop);
+}
+
+void Maintenance::NewWord_TextChange()
+{
+    const bool typed = !NewWord->text().isEmpty();
+    m_defaultButton->setDefault(typed ? AddWord : DeleteWord, true);
+}
+
+void Maintenance::AddWord_Action()
+{
+    const QString word = NewWord->text();
+    // An empty row would end the list when the file is read back, and a line break inside a
+    // word would split it (or end the list) there: such text is not added.
+    if (word.isEmpty() || word.contains(QLatin1Char('\n')) || word.contains(QLatin1Char('\r')))
+        return;
+    QStringList list = words();
+    wordstore::addWordSorted(list, word);
+    setWords(list);
+    showCount();
+    NewWord->setText(QString());
+    m_defaultButton->setDefault(AddWord, false);
+    selectFirstRow();
+    saveTilewiseAidDictionary();
+}
+
+void Maintenance::DeleteWord_Action()
+{
+    const QModelIndexList selected = Wordwell->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    QStringList list = words();
+    wordstore::removeRowSorted(list, selected.first().row());
+    setWords(list);
+    showCount();
+    m_defaultButton->setDefault(DeleteWord, false);
+    selectFirstRow();
+    saveTilewiseAidDictionary();
+}
+
+bool Maintenance::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Wordwell->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint pos = mouse->position().toPoint();
+        const QModelIndex index = Wordwell->indexAt(pos);
+        if (index.isValid()) {
+            const QRect cell = Wordwell->visualRect(index);
+            return Wordwell_CellClick(index.row(), index.column(), pos.x() - cell.x(),
+                                      pos.y() - cell.y());
+        }
+    } else if (watched == Wordwell && event->type() == QEvent::KeyPress) {
+        // Typing in the list jumps on key release and never moves the selection, so the
+        // list's own type-ahead search does not see the key.
+        if (isTypedCharacter(static_cast<QKeyEvent *>(event)))
+            return true;
+    } else if (watched == Wordwell && event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isTypedCharacter(key))
+            Wordwell_KeyUp(key->text());
+    }
+    return QWidget::eventFilter(watched, event);
+}

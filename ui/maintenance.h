@@ -1,0 +1,75 @@
+#pragma once
+// The word-list window: shows the user's word list, adds and deletes words, restores the
+// default word set, and rewrites the word-list file after every edit. It exists at most once;
+// closing it hands the list to whoever listens and destroys the window.
+#include <QStringList>
+#include <QWidget>
+
+class DefaultButtonRole;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStringListModel;
+
+class Maintenance : public QWidget
+{
+    Q_OBJECT
+public:
+    // The open window, or a new one that has loaded the word-list file (or the default word
+    // set on a first run) and is not yet visible.
+    static Maintenance *instance();
+    // The open window, or nullptr.
+    static Maintenance *existing();
+
+    ~Maintenance() override;
+
+    // The user's word list as it stands.
+    QStringList words() const;
+
+    QListView *Wordwell;
+    QLabel *StaticText1;
+    QLabel *NumWords;
+    QPushButton *DeleteWord;
+    QPushButton *AddWord;
+    QLineEdit *NewWord;
+    QPushButton *Default;
+    QFrame *Separator1;
+    QStringList Wordwell2; // the default word set, never shown
+
+signals:
+    // Emitted when the window closes, with the user's word list.
+    void wordListClosed(const QStringList &words);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Maintenance();
+    void createControls();
+
+    void Event_Open();
+    void getTilewiseAidDictionary();
+    void saveTilewiseAidDictionary();
+    void CopyToMyDictionary();
+    void Event_Close();
+    void Default_Action();
+    bool Wordwell_CellClick(int row, int column, int x, int y);
+    void Wordwell_KeyUp(const QString &key);
+    void NewWord_TextChange();
+    void AddWord_Action();
+    void DeleteWord_Action();
+
+    void setWords(const QStringList &words);
+    void selectFirstRow();
+    void showCount();
+
+    QStringListModel *m_model;
+    DefaultButtonRole *m_defaultButton;
+    // Set when the word-list file exists but could not be read: the list then shows the
+    // default set, and edits are not saved over the user's file until the user asks for the
+    // default set explicitly.
+    bool m_fileUnreadable = false;
+};
