@@ -1,0 +1,227 @@
+#include "ui/help_window.h"
+
+#include "ui/help_edit_menu.h"
+#include "ui/help_printer.h"
+#include "ui/help_text.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace {
+
+QPointer<Help> g_current;
+Help::MessageBox g_messageBox;
+
+void showPlainMessage(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tilewise Aid"), text, QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+Help *Help::instance()
+{
+    if (!g_current) {
+        g_current = new Help;
+        g_current->show();
+    }
+    return g_current;
+}
+
+Help *Help::existing()
+{
+    return g_current;
+}
+
+Help *Help::showInFront()
+{
+    Help *help = instance();
+    help->show();
+    help->raise();
+    help->activateWindow();
+    return help;
+}
+
+void Help::setMessageBox(MessageBox messageBox)
+{
+    g_messageBox = std::move(messageBox);
+}
+
+Help::Help()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+}
+
+Help::~Help()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+void Help::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    // A closed window is on its way out: the next instance() starts a fresh one.
+    if (event->isAccepted() && g_current == this)
+        g_current = nullptr;
+}
+
+void Help::Layout()
+{
+    setWindowTitle(QStringLiteral("Tilewise Aid"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("MenuBar2"));
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    QAction *print = file->addAction(QStringLiteral("Print Help"));
+    print->setObjectName(QStringLiteral("FilePrintHelp"));
+    print->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    // Only while this window is active: the main window's Print Help has the same shortcut.
+    print->setShortcutContext(Qt::WindowShortcut);
+    addHelpEditMenu(bar);
+    setMenuBar(bar);
+
+    auto *content = new QWidget(this);
+    content->setFixedSize(515, 300);
+    setCentralWidget(content);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Help::CreateControls()
+{
+    QWidget *content = centralWidget();
+
+    m_textArea = new QTextEdit(content);
+    m_textArea->setObjectName(QStringLiteral("TextArea1"));
+    m_textArea->setAccessibleName(QStringLiteral("Help text"));
+    m_textArea->setGeometry(20, 20, 475, 260);
+    m_textArea->setAcceptRichText(true);
+    m_textArea->setReadOnly(false);
+    m_textArea->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textArea->setTabChangesFocus(true);
+    QPalette colours = m_textArea->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    // The selection is not shown while the area does not have the focus.
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    m_textArea->setPalette(colours);
+    m_textArea->setPlainText(helptext::text());
+    TextArea1_Open();
+
+    m_button = new QPushButton(content);
+    m_button->setObjectName(QStringLiteral("PushButton1"));
+    m_button->setAccessibleName(QStringLiteral("Selection position"));
+    // Beyond the right edge of the content: never seen.
+    m_button->setGeometry(543, 266, 33, 51);
+    connect(m_button, &QPushButton::clicked, this, &Help::PushButton1_Action);
+}
+
+void Help::TextArea1_Open()
+{
+    QTextDocument *document = m_textArea->document();
+    // The styling is part of the initial text, not an edit that Undo could take back.
+    document->setUndoRedoEnabled(false);
+    QTextCharFormat heading;
+    heading.setFontWeight(QFont::Bold);
+    heading.setForeground(QColor(0, 0, 255));
+    for (const helptext::HeadingRange &range : helptext::kHeadings) {
+        QTextCursor cursor(document);
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(heading);
+    }
+    document->setUndoRedoEnabled(true);
+
+    m_textArea->setTextCursor(QTextCursor(document));
+    m_textArea->verticalScrollBar()->setValue(0);
+}
+
+void Help::PushButton1_Action()
+{
+    const QTextCursor cursor = m_textArea->textCursor();
+    const int start = cursor.selectionStart();
+    const QString text =
+        QStringLiteral("Start: %1 Length: %2").arg(start).arg(cursor.selectionEnd() - start);
+    if (g_messageBox)
+        g_messageBox(this, text);
+    else
+        showPlainMessage(this, text);
+}
+
+QAction *Help::menuItem(const char *name) const
+{
+    return menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+QMenu *Help::EditMenu() const
+{
+    return menuBar()->findChild<QMenu *>(QStringLiteral("EditMenu"));
+}
+QAction *Help::EditSelectAll() const
+{
+    return menuItem("EditSelectAll");
+}
+QAction *Help::UntitledMenu0() const
+{
+    return menuItem("UntitledMenu0");
+}
+QAction *Help::EditClear() const
+{
+    return menuItem("EditClear");
+}
+QAction *Help::EditPaste() const
+{
+    return menuItem("EditPaste");
+}
+QAction *Help::EditCopy() const
+{
+    return menuItem("EditCopy");
+}
+QAction *Help::EditCut() const
+{
+    return menuItem("EditCut");
+}
+QAction *Help::UntitledMenu1() const
+{
+    return menuItem("UntitledMenu1");
+}
+QAction *Help::EditUndo() const
+{
+    return menuItem("EditUndo");
+}
+QMenu *Help::FileMenu() const
+{
+    return menuBar()->findChild<QMenu *>(QStringLiteral("FileMenu"));
+}
+QAction *Help::FilePrintHelp() const
+{
+    return menuItem("FilePrintHelp");
+}
+
+void Help::AddMenuHandlers()
+{
+    connect(FilePrintHelp(), &QAction::triggered, this, [this] { _FilePrintHelp_Action(); });
+}
+
+bool Help::_FilePrintHelp_Action()
+{
+    return printHelpText();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The help window: the styled help text, with its own menu bar (Print Help and the Edit menu).
+// One window at a time; closing it deletes it, so the next one starts with the initial text.
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+
+class Help : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The open help window; creates and shows one when there is none.
+    static Help *instance();
+    // The open help window, or nullptr.
+    static Help *existing();
+    // instance(), made visible and brought to the front (the Show Help command).
+    static Help *showInFront();
+
+    QTextEdit *TextArea1() const { return m_textArea; }
+    QPushButton *PushButton1() const { return m_button; }
+
+    // Styles the headings and puts the insertion point at the very beginning.
+    void TextArea1_Open();
+    // Reports the text area's selection as "Start: N Length: M".
+    void PushButton1_Action();
+
+    QMenu *EditMenu() const;
+    QAction *EditSelectAll() const;
+    QAction *UntitledMenu0() const;
+    QAction *EditClear() const;
+    QAction *EditPaste() const;
+    QAction *EditCopy() const;
+    QAction *EditCut() const;
+    QAction *UntitledMenu1() const;
+    QAction *EditUndo() const;
+    QMenu *FileMenu() const;
+    QAction *FilePrintHelp() const;
+
+    // Prints the help text (the shared window's, which this one is) and closes the window.
+    bool _FilePrintHelp_Action();
+
+    // Shows a message to the user; tests replace it. An empty function restores the message box.
+    using MessageBox = std::function<void(QWidget *parent, const QString &text)>;
+    static void setMessageBox(MessageBox messageBox);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Help();
+    ~Help() override;
+
+    void Layout();
+    void CreateControls();
+    void AddMenuHandlers();
+    QAction *menuItem(const char *name) const;
+
+    QTextEdit *m_textArea = nullptr;
+    QPushButton *m_button = nullptr;
+};
