@@ -10,6 +10,7 @@
 #include "ui/default_button.h"
 #include "ui/dotted_row_delegate.h"
 #include "ui/laser_sound.h"
+#include "ui/maintenance.h"
 #include "ui/menu_bar1.h"
 #include "ui/quit.h"
 
@@ -29,10 +30,6 @@
 #include <QStringListModel>
 #include <QTimer>
 
-#if __has_include("ui/maintenance.h")
-#include "ui/maintenance.h"
-#define TILEWISE_HAVE_MAINTENANCE 1
-#endif
 
 namespace {
 
@@ -637,7 +634,6 @@ bool Window1::_SoundOff_Action()
 
 bool Window1::_WordMaintenanceShowMaintenance_Action()
 {
-#ifdef TILEWISE_HAVE_MAINTENANCE
     Maintenance *m = Maintenance::instance();
     connect(m, &Maintenance::wordListClosed, this, &Window1::setMyDictionary, Qt::UniqueConnection);
     // Placed before it is first shown, so that it never appears elsewhere first.
@@ -647,7 +643,6 @@ bool Window1::_WordMaintenanceShowMaintenance_Action()
     m->show();
     m->raise();
     m->activateWindow();
-#endif
     return true;
 }
 
@@ -673,7 +668,6 @@ void Window1::Event_Open()
 
 void Window1::loadWordStore()
 {
-#ifdef TILEWISE_HAVE_MAINTENANCE
     // The maintenance window loads the word-list file (or the default set on a first run) as it
     // opens, and hands its list over as it closes. It is never seen.
     Maintenance *m = Maintenance::instance();
@@ -681,7 +675,6 @@ void Window1::loadWordStore()
     m->setAttribute(Qt::WA_DontShowOnScreen);
     m->show();
     m->close();
-#endif
 }
 
 void Window1::closeEvent(QCloseEvent *event)
