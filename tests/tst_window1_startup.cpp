@@ -1,0 +1,262 @@
+// Start-up and shut-down of the main window: preferences, placement, the Sound menu, the word
+// store loaded through the maintenance window, and the preferences written on closing.
+#include "window1_test_support.h"
+
+#include "core/sound_cache.h"
+#include "core/word_list_file.h"
+#include "ui/app.h"
+#include "ui/laser_sound.h"
+#include "ui/maintenance.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+
+using namespace window1test;
+
+namespace {
+
+class SilentSound : public PlayableSound
+{
+public:
+    void play() override {}
+};
+
+// Records whether a maintenance window ever appeared on the screen.
+class ShownWatcher : public QObject
+{
+public:
+    bool maintenanceShownOnScreen = false;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *m = qobject_cast<Maintenance *>(watched)) {
+                if (!m->testAttribute(Qt::WA_DontShowOnScreen) ||
+                    (m->windowHandle() && m->windowHandle()->isVisible()))
+                    maintenanceShownOnScreen = true;
+            }
+        }
+        return false;
+    }
+};
+
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<missing>")};
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// Starts the program's main window afresh, as a new run would.
+Window1 *startWindow(bool show = true)
+{
+    discardWindow();
+    delete Maintenance::existing();
+    prefModule::reset();
+    Module1::MyLettersFlag = false;
+    Window1 *w = Window1::instance();
+    if (!show)
+        return w;
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        qWarning("main window not exposed");
+    return w;
+}
+
+} // namespace
+
+class TestWindow1Startup : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<PrivateConfigFolder> m_config;
+
+    QString prefsPath() const { return m_config->file(QStringLiteral("tilewiseaid.txt")); }
+    QString wordsPath() const
+    {
+        return m_config->file(QStringLiteral("tilewiseaiddictionary.txt"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        installQuitRecorder();
+        setLaserSoundCache(
+            std::make_unique<SoundCache>(QStringLiteral("/resources"), [](const QString &) {
+                return std::make_unique<SilentSound>();
+            }));
+    }
+    void init()
+    {
+        m_config = std::make_unique<PrivateConfigFolder>(); // no files: a first run
+        setAvailableScreenHeightOverride(1000);
+        lastQuitStatus().reset();
+    }
+    void cleanup()
+    {
+        discardWindow();
+        setAvailableScreenHeightOverride(std::nullopt);
+    }
+
+    void firstRun()
+    {
+        ShownWatcher watcher;
+        qApp->installEventFilter(&watcher);
+        Module1::R.reset();
+        App::Event_Open();
+        qApp->removeEventFilter(&watcher);
+
+        Window1 *w = Window1::existing();
+        QVERIFY(w);
+        QVERIFY(Module1::R);
+        QVERIFY(w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->geometry().topLeft(), QPoint(150, 150));
+        QVERIFY(w->SoundOn()->isChecked());
+        QVERIFY(!w->SoundOff()->isChecked());
+        QVERIFY(prefModule::SoundFlag);
+
+        // The word store: the default set, written to the new file and handed to the window,
+        // by a maintenance window that was never seen and is gone.
+        QVERIFY(!watcher.maintenanceShownOnScreen);
+        QCOMPARE(Maintenance::existing(), nullptr);
+        QCOMPARE(w->MyDictionary.size(), 51949);
+        QCOMPARE(w->MyDictionary, wordstore::defaultWordSet());
+        const QStringList lines = fileLines(wordsPath());
+        QCOMPARE(lines.size(), 51949);
+        QCOMPARE(lines.first(), QStringLiteral("aa"));
+        QCOMPARE(lines.last(), QStringLiteral("zyzzyva"));
+
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), w->Dummy);
+    }
+
+    void placementFromThePreferences_data()
+    {
+        QTest::addColumn<QByteArray>("prefs"); // empty: no file
+        QTest::addColumn<int>("available");
+        QTest::addColumn<QPoint>("topLeft"); // x = left, y = top
+        QTest::addColumn<bool>("sound");
+        QTest::addRow("no file, tall screen") << QByteArray() << 1000 << QPoint(150, 150) << true;
+        QTest::addRow("no file, short screen") << QByteArray() << 400 << QPoint(150, 100) << true;
+        QTest::addRow("saved below the screen")
+            << QByteArray("#Window1Position 2000,40\n#Sound True\n") << 1000 << QPoint(40, 700)
+            << true;
+        QTest::addRow("bottom edge exactly at the limit")
+            << QByteArray("#Window1Position 700,40\n#Sound True\n") << 1000 << QPoint(40, 700)
+            << true;
+        QTest::addRow("one pixel over") << QByteArray("#Window1Position 701,40\n#Sound True\n")
+                                        << 1000 << QPoint(40, 700) << true;
+        QTest::addRow("far right and sound off")
+            << QByteArray("#Window1Position 100,5000\n#Sound False\n") << 1000 << QPoint(5000, 100)
+            << false;
+        QTest::addRow("negative position")
+            << QByteArray("#Window1Position -20,-5\n") << 1000 << QPoint(-5, -20) << false;
+    }
+    void placementFromThePreferences()
+    {
+        QFETCH(QByteArray, prefs);
+        QFETCH(int, available);
+        QFETCH(QPoint, topLeft);
+        QFETCH(bool, sound);
+        if (!prefs.isEmpty())
+            writeFile(prefsPath(), prefs);
+        setAvailableScreenHeightOverride(available);
+        // Read before showing: the offscreen platform, like some window managers, pulls a
+        // window at a negative position back onto the screen.
+        Window1 *w = startWindow(false);
+        QCOMPARE(w->geometry().topLeft(), topLeft);
+        QCOMPARE(w->SoundOn()->isChecked(), sound);
+        QCOMPARE(w->SoundOff()->isChecked(), !sound);
+        QCOMPARE(prefModule::SoundFlag, sound);
+    }
+
+    void wordListFromTheFile()
+    {
+        writeFile(wordsPath(), "cat\nDog \n\nemu\n");
+        Window1 *w = startWindow();
+        QCOMPARE(w->MyDictionary, (QStringList{"cat", "Dog "}));
+        QCOMPARE(fileLines(wordsPath()), (QStringList{"cat", "Dog ", "", "emu"})); // not written
+    }
+
+    void quittingWritesThePreferences_data()
+    {
+        QTest::addColumn<bool>("byQuit"); // Quit command, or the close box
+        QTest::addRow("Quit") << true;
+        QTest::addRow("close box") << false;
+    }
+    void quittingWritesThePreferences()
+    {
+        QFETCH(bool, byQuit);
+        writeFile(prefsPath(), "' saved by hand\n#Window1Position 10,20\n#Extra 1\n");
+        Window1 *w = startWindow();
+        w->SoundOff()->trigger();
+        w->setGeometry(QRect(QPoint(321, 123), w->size()));
+        QCOMPARE(w->geometry().topLeft(), QPoint(321, 123));
+        // Other windows open do not keep the program running.
+        w->WordMaintenanceShowMaintenance()->trigger();
+        QVERIFY(Maintenance::existing());
+        QPointer<Window1> guard(w);
+
+        if (byQuit)
+            w->FileQuit()->trigger();
+        else
+            QVERIFY(w->close());
+
+        QCOMPARE(lastQuitStatus(), std::optional<int>(0));
+        QCOMPARE(fileLines(prefsPath()), (QStringList{"#Window1Position 123,321", "#Sound False"}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+        QCOMPARE(Window1::existing(), nullptr);
+        delete Maintenance::existing();
+
+        // The next run starts where this one stopped, with the sound off.
+        w = startWindow();
+        QCOMPARE(w->geometry().topLeft(), QPoint(321, 123));
+        QVERIFY(w->SoundOff()->isChecked());
+        QVERIFY(!w->SoundOn()->isChecked());
+    }
+
+    void showMaintenance()
+    {
+        Window1 *w = startWindow();
+        const qsizetype before = w->MyDictionary.size();
+        w->WordMaintenanceShowMaintenance()->trigger();
+        Maintenance *m = Maintenance::existing();
+        QVERIFY(m);
+        QVERIFY(m->isVisible());
+        QCOMPARE(m->geometry().topLeft(), QPoint(50, 70));
+
+        // Chosen again after the user moved it: the same window, back in its place.
+        m->setGeometry(QRect(QPoint(400, 300), m->size()));
+        w->WordMaintenanceShowMaintenance()->trigger();
+        QCOMPARE(Maintenance::existing(), m);
+        QCOMPARE(m->geometry().topLeft(), QPoint(50, 70));
+
+        // An edit reaches the game only when the window closes.
+        QTest::keyClicks(m->NewWord, "qqqx");
+        QTest::mouseClick(m->AddWord, Qt::LeftButton);
+        QCOMPARE(w->MyDictionary.size(), before);
+        QVERIFY(m->close());
+        QCOMPARE(w->MyDictionary.size(), before + 1);
+        QVERIFY(w->MyDictionary.contains(QStringLiteral("qqqx")));
+    }
+};
+
+QTEST_MAIN(TestWindow1Startup)
+#include "tst_window1_startup.moc"
