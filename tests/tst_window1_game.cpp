@@ -115,6 +115,30 @@ private slots:
         QCOMPARE(Module1::RandomWord, QStringLiteral("dog"));
     }
 
+    void letterTypedIntoTheLetterBox()
+    {
+        w = freshWindow(kDogFixture);
+        QLineEdit *box = w->SelectedLetter->lineEdit();
+        QVERIFY(box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, 'g');
+        QCOMPARE(w->SelectedLetter->currentText(), QStringLiteral("g"));
+        QCOMPARE(w->SelectedLetter->count(), 26); // nothing typed is added as an item
+        QTest::mouseClick(w->MyNew, Qt::LeftButton);
+        QCOMPARE(w->LB2, (QStringList{"go", "god"}));
+
+        // Return in the box chooses the matching item, which moves the focus away.
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, 'd');
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w->SelectedLetter->currentIndex(), 3);
+        QCOMPARE(w->SelectedLetter->currentText(), QStringLiteral("D"));
+        QCOMPARE(w->SelectedLetter->count(), 26);
+        QCOMPARE(QApplication::focusWidget(), w->Dummy);
+    }
+
     void newEmptiesThePreviousRound()
     {
         w = freshWindow(kDogFixture);

@@ -1,4 +1,5 @@
 #include "ui/app.h"
+#include "ui/app_icon.h"
 #include "ui/laser_sound.h"
 #include "version.h"
 
@@ -8,9 +9,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tilewise-aid"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tilewise Aid"));
     QApplication::setOrganizationName(QStringLiteral("Tilewise Aid"));
     QApplication::setApplicationVersion(QString::fromLatin1(AppVersion::shortText));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tilewise-aid"));
+    QApplication::setWindowIcon(appIcon());
     App::Event_Open();
     const int status = app.exec();
     // The sound player must go while the application still exists: destroyed later, among the

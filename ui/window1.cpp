@@ -30,7 +30,6 @@
 #include <QStringListModel>
 #include <QTimer>
 
-
 namespace {
 
 Window1 *s_instance = nullptr;
@@ -193,6 +192,13 @@ void Window1::CreateControls()
     SelectedLetter->setCurrentIndex(0);
     SelectedLetter->setAccessibleName(tr("Letter"));
     connect(SelectedLetter, &QComboBox::currentIndexChanged, this, &Window1::SelectedLetter_Change);
+    // Return on a typed letter chooses its item, as newer Qt versions do by themselves.
+    connect(SelectedLetter->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        const int index =
+            SelectedLetter->findText(SelectedLetter->currentText(), Qt::MatchFixedString);
+        if (index >= 0)
+            SelectedLetter->setCurrentIndex(index);
+    });
 
     Label1 = makeLabel(content, "Label1", {171, 15, 44, 20}, tr("Letter"), bold, Qt::AlignLeft,
                        tr("Letter"));
