@@ -1,6 +1,6 @@
 #include "ui/help_window.h"
 
-#include "ui/help_edit_menu.h"
+#include "ui/edit_menu.h"
 #include "ui/help_printer.h"
 #include "ui/help_text.h"
 
@@ -93,7 +93,7 @@ void Help::Layout()
     print->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     // Only while this window is active: the main window's Print Help has the same shortcut.
     print->setShortcutContext(Qt::WindowShortcut);
-    addHelpEditMenu(bar);
+    addEditMenu(bar);
     setMenuBar(bar);
 
     auto *content = new QWidget(this);

@@ -2,6 +2,7 @@
 
 #include "core/resource_folder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -41,19 +42,33 @@ std::unique_ptr<SoundCache> &cacheSlot()
     return cache;
 }
 
+// The player must go while the application object still exists: destroyed later, among the
+// static objects, it would tear down an audio back end that is already gone.
+void releaseWithApplication()
+{
+    static bool registered = false;
+    if (!registered && QCoreApplication::instance()) {
+        qAddPostRoutine([] { cacheSlot().reset(); });
+        registered = true;
+    }
+}
+
 } // namespace
 
 SoundCache &laserSoundCache()
 {
     auto &cache = cacheSlot();
-    if (!cache)
+    if (!cache) {
         cache = std::make_unique<SoundCache>(resourceFolder(), loadSoundFile);
+        releaseWithApplication();
+    }
     return *cache;
 }
 
 void setLaserSoundCache(std::unique_ptr<SoundCache> cache)
 {
     cacheSlot() = std::move(cache);
+    releaseWithApplication();
 }
 
 void playLaser()

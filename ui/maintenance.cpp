@@ -5,6 +5,7 @@
 #include "core/preferences_folder.h"
 #include "core/word_list_file.h"
 #include "ui/default_button.h"
+#include "ui/dotted_row_delegate.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -31,22 +32,6 @@ QString wordListPath()
 {
     return prefsfolder::filePath(QString::fromLatin1(wordstore::kWordListFileName));
 }
-
-// Rows separated by thin dotted horizontal lines, no vertical ones.
-class DottedRowDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(QPen(option.palette.color(QPalette::Mid), 1, Qt::DotLine));
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        painter->restore();
-    }
-};
 
 QFont boldSystemFont()
 {

@@ -6,13 +6,17 @@
 #include "core/preferences.h"
 #include "core/puzzle.h"
 #include "core/word_check.h"
+#include "ui/about_box.h"
 #include "ui/available_height.h"
 #include "ui/default_button.h"
 #include "ui/dotted_row_delegate.h"
+#include "ui/help_printer.h"
+#include "ui/help_window.h"
 #include "ui/laser_sound.h"
 #include "ui/maintenance.h"
 #include "ui/menu_bar1.h"
 #include "ui/quit.h"
+#include "ui/self_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -597,8 +601,11 @@ void Window1::runMenuHandler(const QString &itemName)
 
 void Window1::AddMenuHandlers()
 {
-    // Check for Update, Print Help, About... and Show Help are bound where their windows are
-    // put together with this one (setMenuHandler).
+    setMenuHandler(QStringLiteral("CheckforUpdateCheckNow"),
+                   [this] { return _CheckforUpdateCheckNow_Action(); });
+    setMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
+    setMenuHandler(QStringLiteral("HelpAboutBox"), [this] { return _HelpAboutBox_Action(); });
+    setMenuHandler(QStringLiteral("HelpShowHelp"), [this] { return _HelpShowHelp_Action(); });
     setMenuHandler(QStringLiteral("SoundOn"), [this] { return _SoundOn_Action(); });
     setMenuHandler(QStringLiteral("SoundOff"), [this] { return _SoundOff_Action(); });
     setMenuHandler(QStringLiteral("WordMaintenanceShowMaintenance"),
@@ -620,6 +627,29 @@ void Window1::AddMenuHandlers()
             HelpAboutBox()->setEnabled(true);
         });
     }
+}
+
+bool Window1::_CheckforUpdateCheckNow_Action()
+{
+    showSelfTest();
+    return true;
+}
+
+bool Window1::_FilePrintHelp_Action()
+{
+    return printHelpText();
+}
+
+bool Window1::_HelpAboutBox_Action()
+{
+    showAboutBox(this, availableScreenHeight());
+    return true;
+}
+
+bool Window1::_HelpShowHelp_Action()
+{
+    Help::showInFront();
+    return true;
 }
 
 bool Window1::_SoundOn_Action()

@@ -111,6 +111,10 @@ public:
     void Event_Close();
 
     // Menu commands.
+    bool _CheckforUpdateCheckNow_Action();
+    bool _FilePrintHelp_Action();
+    bool _HelpAboutBox_Action();
+    bool _HelpShowHelp_Action();
     bool _SoundOn_Action();
     bool _SoundOff_Action();
     bool _WordMaintenanceShowMaintenance_Action();
