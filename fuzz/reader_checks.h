@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -57,12 +58,20 @@ inline QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The whole content decoded as it stands: invalid bytes replaced, a byte order mark kept as
+// the character it is, like any other.
+inline QString decoded(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
+}
+
 // Lines of a text file as a text editor sees them: the whole content decoded, then split at
 // CRLF, CR or LF. A final line end leaves an empty last piece, like an empty line.
 inline QStringList modelLines(const QByteArray &bytes)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return QString::fromUtf8(bytes).split(lineEnd);
+    return decoded(bytes).split(lineEnd);
 }
 
 // ---- The word-list file ----
@@ -89,10 +98,16 @@ inline QString checkWordList(const QByteArray &bytes, const QString &scratchDir)
         return QStringLiteral("parseWordList gave %1, the line rules give %2")
             .arg(shown(words), shown(expected));
 
-    const QByteArray saved = serializeWordList(words);
-    if (parseWordList(saved) != words)
+    // Any list that the user can make (words of at least one character, no line breaks,
+    // in any order) survives a save and a reload: here every non-empty line of the input.
+    QStringList made;
+    for (const QString &line : modelLines(bytes)) {
+        if (!line.isEmpty())
+            made << line;
+    }
+    if (parseWordList(serializeWordList(made)) != made)
         return QStringLiteral("save and reload changed %1 into %2")
-            .arg(shown(words), shown(parseWordList(saved)));
+            .arg(shown(made), shown(parseWordList(serializeWordList(made))));
 
     const QDir dir(scratchDir);
     const QString path = dir.filePath(QString::fromLatin1(kWordListFileName));
@@ -105,7 +120,7 @@ inline QString checkWordList(const QByteArray &bytes, const QString &scratchDir)
 
     if (!saveWordListFile(path, words))
         return QStringLiteral("saveWordListFile failed in a writable folder");
-    if (readFile(path) != saved)
+    if (readFile(path) != serializeWordList(words))
         return QStringLiteral("the saved file differs from serializeWordList");
     if (loadWordListFile(path, &loaded) != LoadResult::Loaded || loaded != words)
         return QStringLiteral("the saved file loads as %1, not %2")
@@ -224,7 +239,7 @@ inline QString checkPreferences(const QByteArray &bytes, const QString &configHo
         return QStringLiteral("parseDirectives gave %1, the line rules give %2")
             .arg(shown(directives), shown(expected));
 
-    const QString wholeText = QString::fromUtf8(bytes);
+    const QString wholeText = decoded(bytes);
     if (leadingNumber(wholeText) != modelLeadingNumber(wholeText))
         return QStringLiteral("leadingNumber(%1) is %2, not %3")
             .arg(shown(wholeText))
