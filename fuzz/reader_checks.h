@@ -58,11 +58,12 @@ inline QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The whole content decoded as it stands: invalid bytes replaced, a byte order mark kept as
-// the character it is, like any other.
+// The whole content decoded as it stands: invalid bytes replaced (also a sequence cut short
+// by the end), a byte order mark kept as the character it is, like any other.
 inline QString decoded(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return utf8.decode(bytes);
 }
 
