@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace wordstore {
@@ -32,7 +33,12 @@ QStringList parseWordList(const QByteArray &bytes)
             ++lineEnd;
         if (lineEnd == p)
             break; // an empty line ends the list
-        words.append(QString::fromUtf8(p, lineEnd - p));
+        QString word = QString::fromUtf8(p, lineEnd - p);
+        // fromUtf8 drops a byte order mark at the start of its input, here at the start of
+        // every line: a word "\uFEFF" would read back as an empty word. Keep it as written.
+        if (lineEnd - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+            word.prepend(QChar(0xFEFF));
+        words.append(std::move(word));
         p = lineEnd;
         if (p < end)
             p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1; // CRLF is one line end
@@ -169,7 +175,7 @@ void addWordSorted(QStringList &words, const QString &word)
         const auto at = std::upper_bound(words.cbegin(), words.cend(), word, wordLessThan);
         words.insert(at - words.cbegin(), word);
     } else {
-        words.append(word);
+        words.append(std::move(word));
         sortWords(words);
     }
 }

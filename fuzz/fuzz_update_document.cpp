@@ -1,22 +1,11 @@
-// The update-document reader: any reply body yields values without a crash, each value is a
-// piece of the document, and the version comparison accepts any text.
-#include "net/update_document.h"
-
-#include <QByteArray>
-#include <cstdlib>
+// The update-document reader: any reply body yields the values that the tag rules predict,
+// and the version comparison agrees with the numbers that the version text holds.
+#include "fuzz/reader_checks.h"
+#include "fuzz/scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString document =
-        QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    for (const char *name : {"CurrentVersion", "Description", "Free"}) {
-        const QString value = updatedoc::returnValue(document, QString::fromLatin1(name));
-        if (!value.isEmpty() && !document.contains(value))
-            std::abort();
-    }
-    const QString version = updatedoc::returnValue(document, QStringLiteral("CurrentVersion"));
-    updatedoc::sameVersion(version);
-    updatedoc::sameVersion(document, {1, 2, 0});
-    updatedoc::isFree(updatedoc::returnValue(document, QStringLiteral("Free")));
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    failWith(readerchecks::checkUpdateDocument(bytes));
     return 0;
 }
