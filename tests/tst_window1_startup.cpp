@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -230,6 +232,38 @@ private slots:
         QCOMPARE(w->geometry().topLeft(), QPoint(321, 123));
         QVERIFY(w->SoundOff()->isChecked());
         QVERIFY(!w->SoundOn()->isChecked());
+    }
+
+    void aFolderThatCannotBeWrittenLosesNothing()
+    {
+        // The preferences folder's path runs through a regular file: nothing can be created
+        // there. The program still starts with the default words and quits normally.
+        writeFile(m_config->file(QStringLiteral("blocker")), "not a folder");
+        const QByteArray savedHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_config->file(QStringLiteral("blocker/config")).toLocal8Bit());
+
+        Window1 *w = startWindow();
+        QCOMPARE(w->MyDictionary, wordstore::defaultWordSet());
+        QVERIFY(w->SoundOn()->isChecked());
+        QVERIFY(w->close());
+        QCOMPARE(lastQuitStatus(), std::optional<int>(0));
+        // No message box, no stray window: only the closed main window was ever there.
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+
+        qputenv("XDG_CONFIG_HOME", savedHome);
+        QCOMPARE(QFileInfo(m_config->file(QStringLiteral("blocker"))).size(), qint64(12));
+    }
+
+    void aVanishedFolderIsMadeAgainOnQuit()
+    {
+        writeFile(prefsPath(), "#Window1Position 40,60\n#Sound False\n");
+        Window1 *w = startWindow();
+        QVERIFY(QDir(m_config->dir.path()).removeRecursively());
+        QVERIFY(w->close());
+        QCOMPARE(lastQuitStatus(), std::optional<int>(0));
+        QCOMPARE(fileLines(prefsPath()).size(), 2);
+        QCOMPARE(fileLines(prefsPath()).last(), QStringLiteral("#Sound False"));
     }
 
     void showMaintenance()
