@@ -237,6 +237,38 @@ private slots:
         for (const QString &row : items)
             QCOMPARE(w->menuItem(row.section('|', 0, 0))->objectName(), row.section('|', 0, 0));
     }
+
+    // The longest texts of the two large labels are drawn whole: no ink touches either edge,
+    // as it does when a centred text is cut off at both ends.
+    void longLabelTextsAreNotCutOff_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("verdict") << "Response" << "Not in 'W' Dictionary!";
+        QTest::addRow("missing") << "Response" << "Missing Letters!";
+        QTest::addRow("count") << "Notice" << "23109 Words";
+    }
+    void longLabelTextsAreNotCutOff()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        Window1 *w = freshWindow();
+        auto *target = w->findChild<QLabel *>(label);
+        QVERIFY(target);
+        target->setText(text);
+        const QImage image = target->grab().toImage();
+        const QRgb paper = image.pixel(image.width() / 2, 0);
+        for (int x : {0, image.width() - 1}) {
+            for (int y = 0; y < image.height(); ++y)
+                QCOMPARE(image.pixel(x, y), paper);
+        }
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                inked += image.pixel(x, y) != paper;
+        }
+        QVERIFY(inked > 0); // the text is there at all
+    }
 };
 
 QTEST_MAIN(TestWindow1Layout)

@@ -10,6 +10,7 @@
 #include "ui/available_height.h"
 #include "ui/default_button.h"
 #include "ui/dotted_row_delegate.h"
+#include "ui/fitting_label.h"
 #include "ui/help_printer.h"
 #include "ui/help_window.h"
 #include "ui/laser_sound.h"
@@ -77,7 +78,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                   const QFont &font, Qt::Alignment alignment, const QString &accessibleName)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new FittingLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setFont(font);
