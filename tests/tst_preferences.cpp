@@ -1,31 +1,19 @@
 // The preferences file: parsing, loading with its defaults, and the atomic save.
 #include "core/preferences.h"
 #include "core/preferences_folder.h"
+#include "file_test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 
 using namespace prefModule;
+using namespace filetest;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList flatten(const QList<directiveClass> &directives)
 {
@@ -298,16 +286,13 @@ void TestPreferences::saveFailureLeavesOldFile()
     // The write fails (the file-size limit stops it, also for root): the old file stays.
     const QByteArray old = "#Window1Position 10,20\r\n#Sound True\r\n";
     QVERIFY(writeFile(prefsPath(), old));
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 8;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool saved1 = savePrefs(1, 2);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    QVERIFY(!saved1);
+    bool written = true;
+    {
+        FileSizeLimit limit(8);
+        QVERIFY(limit.active());
+        written = savePrefs(1, 2);
+    }
+    QVERIFY(!written);
     QCOMPARE(readAll(prefsPath()), old);
     QCOMPARE(QDir(prefsfolder::path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QString::fromLatin1(kPrefsFileName)});
