@@ -11,10 +11,6 @@
 using namespace wordstore;
 using namespace filetest;
 
-namespace {
-
-} // namespace
-
 class TestWordStore : public QObject
 {
     Q_OBJECT
