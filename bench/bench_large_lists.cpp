@@ -46,7 +46,7 @@ const char *const kSuffixes[] = {"s", "ed", "er", "ing", "y", "ly", "ness", "q",
 const char *const kPrefixes[] = {"re", "un", "pre", "dis", "over", "out", "non", "ja", "vy"};
 
 // The default set plus variants up to size rows, sorted as the word-list window sorts. With
-// longLines, a dozen lines of 1 to 100 KB take the places of as many variants.
+// longLines, 14 lines of 1 to 100 KB take the places of as many variants.
 QStringList syntheticList(qsizetype size, bool longLines)
 {
     const QStringList &base = wordstore::defaultWordSet();
@@ -74,6 +74,10 @@ QStringList syntheticList(qsizetype size, bool longLines)
                 line[c] = QLatin1Char(char('a' + rng.bounded(26)));
             words[base.size() + i * 997] = line;
         }
+        // Two more in the worst places: on screen when the word-list window opens (second
+        // row), and last, the row whose size the list takes for every row.
+        words[base.size() + 1] = QString(100 * 1024, QLatin1Char('a'));
+        words[base.size() + 2] = QString(100 * 1024, QLatin1Char('z'));
     }
     wordstore::sortWords(words);
     return words;
@@ -351,7 +355,7 @@ int main(int argc, char *argv[])
             break;
         const bool longLines = size >= 1000000;
         std::printf("%lld words%s, median of %d runs\n", static_cast<long long>(size),
-                    longLines ? " (with a dozen lines of 1-100 KB)" : "", runs);
+                    longLines ? " (with 14 lines of 1-100 KB)" : "", runs);
         const QStringList words = syntheticList(size, longLines);
         Bench bench{config, results, order, size, runs};
         bench.mainWindow(words);
