@@ -4,7 +4,7 @@
 
 namespace {
 
-// Far wider than any list shows (a character is at least a pixel wide), yet quick to lay out.
+// Reaches far past the right edge of any of the program's lists, yet is quick to lay out.
 constexpr qsizetype kShownCharacters = 2000;
 
 } // namespace
