@@ -16,10 +16,21 @@ QStringView firstCharacter(QStringView word)
     return word.first(std::min<qsizetype>(word.size(), 1));
 }
 
+char16_t asciiLower(char16_t c)
+{
+    return (c >= 'A' && c <= 'Z') ? char16_t(c + ('a' - 'A')) : c;
+}
+
 bool startsWithKey(QStringView word, QStringView key)
 {
     // An empty word has no first character, so it matches no key (not even an empty one).
-    return !word.isEmpty() && firstCharacter(word).compare(key, Qt::CaseInsensitive) == 0;
+    if (word.isEmpty())
+        return false;
+    // Both plain ASCII (nearly every word, and every letter of the combo box): folding is
+    // only A to Z. Some other characters fold to ASCII letters, so they take the full way.
+    if (key.size() == 1 && key[0].unicode() < 0x80 && word[0].unicode() < 0x80)
+        return asciiLower(word[0].unicode()) == asciiLower(key[0].unicode());
+    return firstCharacter(word).compare(key, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace {
 const QString *findIgnoringCase(const QStringList &rows, const QString &word)
 {
     for (const QString &row : rows) {
-        if (row.compare(word, Qt::CaseInsensitive) == 0)
+        // Case folding maps each UTF-16 unit to one unit: texts of different sizes differ.
+        if (row.size() == word.size() && row.compare(word, Qt::CaseInsensitive) == 0)
             return &row;
     }
     return nullptr;

@@ -101,6 +101,8 @@ int compareIgnoringCase(QStringView a, QStringView b)
     for (qsizetype i = 0; i < common; ++i) {
         char16_t x = a[i].unicode();
         char16_t y = b[i].unicode();
+        if (x == y && x < 0x80) // sorted neighbours share long prefixes
+            continue;
         if (x >= 0x80 || y >= 0x80) // folding is per character, so the rest decides alone
             return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
         if (x >= 'A' && x <= 'Z')
@@ -111,6 +113,41 @@ int compareIgnoringCase(QStringView a, QStringView b)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// The case-folded first 16 UTF-16 units of a word, one byte each, packed into two numbers
+// (a shorter word is padded with zeros). Where two keys differ, they order the words as
+// wordLessThan does; equal keys leave the decision to a full comparison. A unit that folds
+// to no ASCII character ranks above every ASCII one, which is all that is known of it, so
+// the key ends with 0x80 there.
+struct SortKey
+{
+    quint64 high = 0;
+    quint64 low = 0;
+    bool operator==(const SortKey &) const = default;
+    auto operator<=>(const SortKey &) const = default;
+};
+
+SortKey sortKey(QStringView word)
+{
+    quint64 parts[2] = {0, 0};
+    const qsizetype n = std::min<qsizetype>(word.size(), 16);
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = word[i].unicode();
+        if (c >= 'A' && c <= 'Z') {
+            c += 'a' - 'A';
+        } else if (c >= 0x80) {
+            // A few characters fold to ASCII (the Kelvin sign to k, the long s to s).
+            if (!QChar::isSurrogate(c))
+                c = QChar::toCaseFolded(c);
+            if (c >= 0x80) {
+                parts[i / 8] |= quint64(0x80) << (56 - 8 * (i % 8));
+                break;
+            }
+        }
+        parts[i / 8] |= quint64(c) << (56 - 8 * (i % 8));
+    }
+    return {parts[0], parts[1]};
 }
 
 } // namespace
@@ -125,43 +162,27 @@ bool wordLessThan(const QString &a, const QString &b)
 
 void sortWords(QStringList &words)
 {
-    const bool ascii = std::all_of(words.cbegin(), words.cend(), [](const QString &word) {
-        return std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    });
-    if (!ascii) {
-        std::sort(words.begin(), words.end(), wordLessThan);
-        return;
-    }
-    // Plain ASCII (every default word): the first eight folded characters, packed into one
-    // number, decide most comparisons without touching the words; ties compare in full.
+    // The keys decide most comparisons without reaching the words' characters; the words
+    // travel with their keys, so the sorted list is read back in order, not gathered.
     struct Keyed
     {
-        quint64 prefix;
-        qsizetype row;
+        SortKey key;
+        QString word;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(words.size());
-    for (qsizetype row = 0; row < words.size(); ++row) {
-        const QString &word = words[row];
-        quint64 prefix = 0;
-        for (qsizetype i = 0; i < 8; ++i) {
-            char16_t c = i < word.size() ? word[i].unicode() : 0; // a shorter word sorts first
-            if (c >= 'A' && c <= 'Z')
-                c += 'a' - 'A';
-            prefix = (prefix << 8) | c;
-        }
-        keyed.push_back({prefix, row});
+    for (QString &word : words) {
+        const SortKey key = sortKey(word);
+        keyed.push_back({key, std::move(word)});
     }
-    std::sort(keyed.begin(), keyed.end(), [&words](const Keyed &a, const Keyed &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        return wordLessThan(words[a.row], words[b.row]);
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        return wordLessThan(a.word, b.word);
     });
-    QStringList sorted;
-    sorted.reserve(words.size());
-    for (const Keyed &entry : keyed)
-        sorted.append(std::move(words[entry.row]));
-    words = std::move(sorted);
+    qsizetype row = 0;
+    for (Keyed &entry : keyed)
+        words[row++] = std::move(entry.word);
 }
 
 static bool isSorted(const QStringList &words)

@@ -161,6 +161,14 @@ void Maintenance::setWords(const QStringList &words)
     m_model->setStringList(words); // one reset, however many rows
 }
 
+QStringList Maintenance::takeWords()
+{
+    // The model lets go of its rows, so that an edit of the returned list copies none of them.
+    QStringList list = words();
+    setWords({});
+    return list;
+}
+
 void Maintenance::selectFirstRow()
 {
     if (m_model->rowCount() > 0)
@@ -273,7 +281,7 @@ void Maintenance::AddWord_Action()
     // word would split it (or end the list) there: such text is not added.
     if (word.isEmpty() || word.contains(QLatin1Char('\n')) || word.contains(QLatin1Char('\r')))
         return;
-    QStringList list = words();
+    QStringList list = takeWords();
     wordstore::addWordSorted(list, word);
     setWords(list);
     showCount();
@@ -288,8 +296,9 @@ void Maintenance::DeleteWord_Action()
     const QModelIndexList selected = Wordwell->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    QStringList list = words();
-    wordstore::removeRowSorted(list, selected.first().row());
+    const int row = selected.first().row();
+    QStringList list = takeWords();
+    wordstore::removeRowSorted(list, row);
     setWords(list);
     showCount();
     m_defaultButton->setDefault(DeleteWord, false);

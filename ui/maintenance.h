@@ -63,6 +63,8 @@ private:
     void DeleteWord_Action();
 
     void setWords(const QStringList &words);
+    // The rows, leaving the list empty (its text is then the caller's alone).
+    QStringList takeWords();
     void selectFirstRow();
     void showCount();
 
