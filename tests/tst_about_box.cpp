@@ -69,6 +69,11 @@ private slots:
         }
         QCOMPARE(box->Label1()->font().family(), QStringLiteral("Arial"));
         QVERIFY(box->Label2()->heightForWidth(box->Label2()->width()) <= box->Label2()->height());
+        // Each credit line fits on one line: a wrapped name would read as two people.
+        const QFontMetrics creditMetrics(box->Label2()->font());
+        for (const QString &line : box->Label2()->text().split(QLatin1Char('\n')))
+            QVERIFY2(creditMetrics.horizontalAdvance(line) <= box->Label2()->width(),
+                     qPrintable(line));
         QVERIFY(box->Label4()->alignment() & Qt::AlignRight);
         QVERIFY(box->Label2()->alignment() & Qt::AlignHCenter);
     }

@@ -128,7 +128,7 @@ void AboutBox::CreateControls()
     connect(m_visitWebSite, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
 
     m_credits = addLabel(this, "Label2",
-                         QStringLiteral("Developed by\nThe Tilewise Aid Team\n\n"
+                         QStringLiteral("Developed by\nTilewise Team\n\n"
                                         "Sr. Beta Tester\nMorgan Ashby"),
                          QRect(74, 94, 104, 87), Qt::AlignHCenter | Qt::AlignTop);
     m_credits->setAccessibleName(QStringLiteral("Credits"));

@@ -44,7 +44,7 @@ Help:
 Choose "Print Help" in the "File" menu to print this help text.
 
 Icon Credit:
-The Tilewise Aid icon was designed by the Tilewise Aid Team.)help";
+The Tilewise Aid icon was designed by the Tilewise Team.)help";
 
 } // namespace
 
