@@ -251,7 +251,7 @@ void updateWindow::dropRequest()
 void updateWindow::showMessage(const QString &text, QMessageBox::Icon icon)
 {
     // On the heap: the window, its parent, may go while the box runs.
-    QPointer<QMessageBox> box = new QMessageBox(icon, QGuiApplication::applicationDisplayName(),
+    QPointer<QMessageBox> box = new QMessageBox(icon, QStringLiteral("Tilewise Aid"),
                                                 text, QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);
     outside().runModal(*box);
