@@ -5,6 +5,7 @@
 #include "core/preferences_folder.h"
 #include "core/word_list_file.h"
 #include "ui/default_button.h"
+#include "ui/design_fonts.h"
 #include "ui/dotted_row_delegate.h"
 
 #include <QCloseEvent>
@@ -31,13 +32,6 @@ QPointer<Maintenance> &openWindow()
 QString wordListPath()
 {
     return prefsfolder::filePath(QString::fromLatin1(wordstore::kWordListFileName));
-}
-
-QFont boldSystemFont()
-{
-    QFont font;
-    font.setBold(true);
-    return font;
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &caption, const QRect &geometry)

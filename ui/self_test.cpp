@@ -1,6 +1,7 @@
 #include "ui/self_test.h"
 
 #include "ui/default_button.h"
+#include "ui/design_fonts.h"
 #include "ui/update_window.h"
 #include "version.h"
 
@@ -16,13 +17,6 @@ QPointer<selfTest> &theWindow()
 {
     static QPointer<selfTest> window;
     return window;
-}
-
-QFont boldSystemFont()
-{
-    QFont font;
-    font.setBold(true);
-    return font;
 }
 
 } // namespace

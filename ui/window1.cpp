@@ -9,6 +9,7 @@
 #include "ui/about_box.h"
 #include "ui/available_height.h"
 #include "ui/default_button.h"
+#include "ui/design_fonts.h"
 #include "ui/dotted_row_delegate.h"
 #include "ui/fitting_label.h"
 #include "ui/help_printer.h"
@@ -43,29 +44,6 @@ constexpr int kContentWidth = 555;
 constexpr int kContentHeight = 300;
 const QColor kWhite(255, 255, 255);
 const QColor kLightBlue(179, 244, 255);
-
-// "Helvetica Neue" where it exists, else the nearest sans-serif face.
-QFont helveticaNeue(int pointSize, bool bold)
-{
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-// "System": the application's user-interface font.
-QFont systemFont(int pointSize, bool bold)
-{
-    QFont font = QApplication::font();
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {

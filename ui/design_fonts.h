@@ -1,0 +1,13 @@
+#pragma once
+// The fonts of the window designs. "System" is the application's user-interface font; a size of
+// 0 keeps its default size.
+#include <QFont>
+
+QFont systemFont(int pointSize = 0, bool bold = false);
+inline QFont boldSystemFont()
+{
+    return systemFont(0, true);
+}
+
+// "Helvetica Neue" where it exists, else the nearest sans-serif face.
+QFont helveticaNeue(int pointSize, bool bold);
