@@ -196,7 +196,7 @@ void addWordSorted(QStringList &words, const QString &word)
         const auto at = std::upper_bound(words.cbegin(), words.cend(), word, wordLessThan);
         words.insert(at - words.cbegin(), word);
     } else {
-        words.append(std::move(word));
+        words.append(word);
         sortWords(words);
     }
 }
