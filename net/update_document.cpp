@@ -1,7 +1,5 @@
 #include "net/update_document.h"
 
-#include <QStringList>
-
 #include <limits>
 #include <optional>
 

@@ -6,11 +6,9 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 #include <algorithm>
 
@@ -167,11 +165,6 @@ void AboutBox::PushButton1_Action()
 void AboutBox::PushButton2_Action()
 {
     openUrl(QUrl(QString::fromUtf8(AppVersion::webSite)));
-}
-
-void showAboutBox(QWidget *mainWindow)
-{
-    showAboutBox(mainWindow, QGuiApplication::primaryScreen()->availableGeometry().height());
 }
 
 void showAboutBox(QWidget *mainWindow, int availableHeight)

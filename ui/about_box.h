@@ -52,7 +52,5 @@ private:
 };
 
 // The About... command: places the box beside the main window (or, on a short screen, above the
-// bottom of the screen) and shows it in front.
-void showAboutBox(QWidget *mainWindow);
-// The same with the screen's available height given.
+// bottom of the screen, whose available height is given) and shows it in front.
 void showAboutBox(QWidget *mainWindow, int availableHeight);

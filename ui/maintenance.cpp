@@ -15,11 +15,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringListModel>
-#include <QStyledItemDelegate>
 
 namespace {
 

@@ -21,7 +21,6 @@
 #include "ui/self_test.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>

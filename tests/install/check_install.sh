@@ -2,11 +2,11 @@
 # Installs the build into a scratch prefix and checks the install tree: the program, its
 # resource folder (found from the installed program's own location), the desktop entry, the
 # AppStream metadata and the icon in every size, each where the desktop looks for it.
-#   check_install.sh <build dir> <resource probe> [<program name>]
+#   check_install.sh <build dir> <resource probe> <program name>
 set -euo pipefail
 build_dir=$1
 probe=$2
-program=${3:-}
+program=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -14,16 +14,14 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 share=$prefix/share
 
-if [[ -n "$program" ]]; then
-    [[ -x "$prefix/bin/$program" ]] || fail "bin/$program is not installed"
-fi
+[[ -x "$prefix/bin/$program" ]] || fail "bin/$program is not installed"
 [[ -f "$share/tilewise-aid/Laser.wav" ]] || fail "share/tilewise-aid/Laser.wav is missing"
 
 desktop=$share/applications/tilewise-aid.desktop
 [[ -f "$desktop" ]] || fail "the desktop entry is missing"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
-[[ -z "$program" || "$exec_name" == "$program" ]] || fail "Exec=$exec_name, program $program"
+[[ "$exec_name" == "$program" ]] || fail "Exec=$exec_name, program $program"
 
 metainfo=("$share"/metainfo/*.metainfo.xml)
 [[ ${#metainfo[@]} -eq 1 && -f "${metainfo[0]}" ]] || fail "expected one metainfo file"

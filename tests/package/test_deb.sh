@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a scratch root and starts the installed program
-# offscreen: it must show its main window (first run: it writes the word-list file), then quit
-# on SIGTERM with status 0 and write its preferences.
+# Builds the Debian package, unpacks it into a scratch root, checks that the program in it is
+# stripped and starts it offscreen: it must show its main window (first run: it writes the
+# word-list file), then quit on SIGTERM with status 0 and write its preferences.
 set -euo pipefail
 build_dir=$1
 scratch=$(mktemp -d)
@@ -18,6 +18,10 @@ for f in usr/bin/tilewise-aid usr/share/tilewise-aid/Laser.wav \
     [[ -e "$root/$f" ]] || { echo "missing in package: $f"; exit 1; }
 done
 ls "$root"/usr/share/metainfo/*.xml >/dev/null
+# Shipped stripped: no symbol table, no debug information.
+if readelf -S "$root/usr/bin/tilewise-aid" | grep -qE '\.(symtab|debug_)'; then
+    echo "the packaged program is not stripped"; exit 1
+fi
 ls "$root"/usr/share/icons/hicolor/*/apps/tilewise-aid.* >/dev/null
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root/usr/share/applications/tilewise-aid.desktop"
