@@ -15,6 +15,7 @@
 #include "ui/help_printer.h"
 #include "ui/help_window.h"
 #include "ui/laser_sound.h"
+#include "ui/light_palette.h"
 #include "ui/maintenance.h"
 #include "ui/menu_bar1.h"
 #include "ui/quit.h"
@@ -35,6 +36,8 @@
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -91,6 +94,7 @@ QLineEdit *makeField(QWidget *parent, const char *name, const QRect &geometry, b
     field->setAlignment(Qt::AlignCenter);
     field->setFrame(true);
     field->setReadOnly(readOnly);
+    field->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     field->setAccessibleName(accessibleName);
     setTextColour(field, Qt::black);
     return field;
@@ -130,6 +134,7 @@ Window1::Window1()
 {
     setObjectName(QStringLiteral("Window1"));
     setAttribute(Qt::WA_DeleteOnClose);
+    useLightPalette(this);
     m_defaultRole = new DefaultButtonRole(this);
     Layout();
     CreateControls();
@@ -341,6 +346,14 @@ void Window1::setDefault(QPushButton *button, bool on)
     m_defaultRole->setDefault(button, on);
 }
 
+void Window1::disableEnterAndClear()
+{
+    for (QPushButton *button : {MyEnter, MyClear}) {
+        setDefault(button, false);
+        button->setEnabled(false);
+    }
+}
+
 void Window1::setBackground(QLineEdit *field, const QColor &colour)
 {
     QPalette palette = field->palette();
@@ -387,6 +400,8 @@ void Window1::LoadLB2()
     setBackground(ScrambledWord, kWhite);
     Notice->clear();
     MyWord->clear();
+    // Emptying an already empty field runs no text-change rule, so the rule's result is set here.
+    disableEnterAndClear();
     Response->clear();
     MyHint1->setEnabled(drawn.has_value());
     MyHint2->setEnabled(drawn.has_value());
@@ -457,14 +472,14 @@ void Window1::MyClear_Action()
     if (!Module1::MyLettersFlag) {
         MyWord->clear();
         Response->clear();
-        MyClear->setEnabled(false);
+        disableEnterAndClear();
         MyWord->setFocus();
         return;
     }
     ScrambledWord->clear();
     setBackground(ScrambledWord, kWhite);
     ScrambledWord->setReadOnly(true);
-    MyClear->setEnabled(false);
+    disableEnterAndClear();
     setLabel3(tr("Scrambled Letters"));
     setLB1Rows({});
 }
@@ -483,6 +498,7 @@ void Window1::MyLetters_Action()
     MyHint2->setEnabled(false);
     setDefault(MyHint2, false);
     MyHint1->setEnabled(false);
+    setDefault(MyClear, false);
     MyClear->setEnabled(false);
     Module1::MyLettersFlag = true;
     setLB1Rows({});
@@ -668,9 +684,13 @@ void Window1::Event_Open()
     prefModule::loadPrefs();
 
     layout()->activate(); // the fixed size (menu bar plus content area) is known from here
+    // The bottom-edge rule keeps the whole window on screen: the menu bar is part of this window,
+    // so its real height counts, not the content area's alone.
     const int top =
-        placement::mainWindowTop(availableScreenHeight(), kContentHeight, prefModule::Window1Top);
-    setGeometry(QRect(QPoint(prefModule::Window1Left, top), size()));
+        placement::mainWindowTop(availableScreenHeight(), heightBelowTop(), prefModule::Window1Top);
+    setGeometry(QRect(QPoint(placement::windowSystemCoordinate(prefModule::Window1Left),
+                             placement::windowSystemCoordinate(top)),
+                      size()));
 
     if (prefModule::SoundFlag)
         _SoundOn_Action();
@@ -679,6 +699,14 @@ void Window1::Event_Open()
 
     loadWordStore();
     Dummy->setFocus();
+}
+
+int Window1::heightBelowTop() const
+{
+    // The menu bar and the content area, plus the frame's lower border once the window system
+    // has told it (the title bar lies above the top).
+    const int lowerBorder = frameGeometry().bottom() - geometry().bottom();
+    return height() + std::max(lowerBorder, 0);
 }
 
 void Window1::loadWordStore()

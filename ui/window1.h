@@ -140,7 +140,9 @@ private:
     void selectFirstLB1Row();
     void setLabel3(const QString &text);
     void setDefault(QPushButton *button, bool on);
+    void disableEnterAndClear();
     void loadWordStore();
+    int heightBelowTop() const;
     void runMenuHandler(const QString &itemName);
 
     static void setBackground(QLineEdit *field, const QColor &colour);
