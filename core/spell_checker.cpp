@@ -57,7 +57,8 @@ std::string SpellChecker::encode(const QString &word) const
 
 QString SpellChecker::decode(const std::string &word) const
 {
-    return m_utf8 ? QString::fromStdString(word) : QString::fromLatin1(word.data(), qsizetype(word.size()));
+    return m_utf8 ? QString::fromStdString(word)
+                  : QString::fromLatin1(word.data(), qsizetype(word.size()));
 }
 
 bool SpellChecker::isCorrect(const QString &word) const

@@ -164,8 +164,8 @@ private slots:
             << QByteArray("#Window1Position 2000,40\n#Sound True\n") << 1000
             << QPoint(40, kAtBottom) << true;
         QTest::addRow("bottom of the content area at the limit")
-            << QByteArray("#Window1Position 700,40\n#Sound True\n") << 1000
-            << QPoint(40, kAtBottom) << true;
+            << QByteArray("#Window1Position 700,40\n#Sound True\n") << 1000 << QPoint(40, kAtBottom)
+            << true;
         QTest::addRow("far right and sound off")
             << QByteArray("#Window1Position 100,5000\n#Sound False\n") << 1000 << QPoint(5000, 100)
             << false;
@@ -174,13 +174,12 @@ private slots:
         // Positions near the ends of the int range reach the window system clamped, so that no
         // edge arithmetic overflows (the sanitizer build checks that).
         const int far = placement::kMaxWindowCoordinate;
-        QTest::addRow("huge left") << QByteArray("#Window1Position 100,2147483093\n") << 1000
-                                   << QPoint(far, 100) << false;
-        QTest::addRow("huge top") << QByteArray("#Window1Position 2147483093,2147483093\n")
-                                  << 1000 << QPoint(far, kAtBottom) << false;
-        QTest::addRow("most negative")
-            << QByteArray("#Window1Position -2147483648,-2147483648\n") << 1000
-            << QPoint(-far, -far) << false;
+        QTest::addRow("huge left")
+            << QByteArray("#Window1Position 100,2147483093\n") << 1000 << QPoint(far, 100) << false;
+        QTest::addRow("huge top") << QByteArray("#Window1Position 2147483093,2147483093\n") << 1000
+                                  << QPoint(far, kAtBottom) << false;
+        QTest::addRow("most negative") << QByteArray("#Window1Position -2147483648,-2147483648\n")
+                                       << 1000 << QPoint(-far, -far) << false;
     }
     void placementFromThePreferences()
     {
@@ -216,13 +215,12 @@ private slots:
         };
         for (const Case c : {Case{1000 - height, 1000 - height}, Case{1001 - height, 1000 - height},
                              Case{2000, 1000 - height}, Case{680 - height, 680 - height}}) {
-            writeFile(prefsPath(), QByteArray("#Window1Position ") +
-                                       QByteArray::number(c.savedTop) + ",40\n");
+            writeFile(prefsPath(),
+                      QByteArray("#Window1Position ") + QByteArray::number(c.savedTop) + ",40\n");
             w = startWindow();
             QCOMPARE(w->geometry().top(), c.expectedTop);
             QVERIFY(w->frameGeometry().bottom() < 1000); // "7 Letter Words" fully on screen
-            QVERIFY(w->My7LetterWords1->mapTo(w, QPoint(0, 22)).y() + w->geometry().top() <=
-                    1000);
+            QVERIFY(w->My7LetterWords1->mapTo(w, QPoint(0, 22)).y() + w->geometry().top() <= 1000);
             // The position shown is the one saved at quit, and the next start keeps it.
             QVERIFY(w->close());
             QCOMPARE(fileLines(prefsPath()).first(),

@@ -6,7 +6,9 @@
 
 #include "core/sound_cache.h"
 #include "ui/laser_sound.h"
+#include "ui/maintenance.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,22 +30,32 @@ enum class Step { New, TypeWord, Enter, Clear, Hint1, Hint2, Tiles, TypeTiles, T
 QPushButton *buttonOf(Window1 *w, Step step)
 {
     switch (step) {
-    case Step::New: return w->MyNew;
-    case Step::Enter: return w->MyEnter;
-    case Step::Clear: return w->MyClear;
-    case Step::Hint1: return w->MyHint1;
-    case Step::Hint2: return w->MyHint2;
-    case Step::Tiles: return w->MyLetters;
-    case Step::TwoLetterWords: return w->My2LetterWords;
+    case Step::New:
+        return w->MyNew;
+    case Step::Enter:
+        return w->MyEnter;
+    case Step::Clear:
+        return w->MyClear;
+    case Step::Hint1:
+        return w->MyHint1;
+    case Step::Hint2:
+        return w->MyHint2;
+    case Step::Tiles:
+        return w->MyLetters;
+    case Step::TwoLetterWords:
+        return w->My2LetterWords;
     case Step::TypeWord:
-    case Step::TypeTiles: return nullptr;
+    case Step::TypeTiles:
+        return nullptr;
     }
     return nullptr;
 }
 
 QLineEdit *fieldOf(Window1 *w, Step step)
 {
-    return step == Step::TypeWord ? w->MyWord : step == Step::TypeTiles ? w->ScrambledWord : nullptr;
+    return step == Step::TypeWord    ? w->MyWord
+           : step == Step::TypeTiles ? w->ScrambledWord
+                                     : nullptr;
 }
 
 // Whether the player can carry out the step now.
@@ -58,7 +70,6 @@ bool possible(Window1 *w, Step step)
 void perform(Window1 *w, Step step)
 {
     if (QLineEdit *field = fieldOf(w, step)) {
-        field->setFocus();
         QTest::keyClicks(field, QStringLiteral("tea"));
     } else {
         QTest::mouseClick(buttonOf(w, step), Qt::LeftButton);
@@ -143,10 +154,14 @@ private slots:
             {"tiles typed, 2 Letter Words", {Step::Tiles, Step::TypeTiles, Step::TwoLetterWords}},
         };
         const QList<std::pair<const char *, Step>> steps{
-            {"New", Step::New},     {"typing a word", Step::TypeWord},
-            {"Enter", Step::Enter}, {"Clear", Step::Clear},
-            {"Hint 2", Step::Hint2}, {"Use My Tiles", Step::Tiles},
-            {"typing tiles", Step::TypeTiles}, {"2 Letter Words", Step::TwoLetterWords},
+            {"New", Step::New},
+            {"typing a word", Step::TypeWord},
+            {"Enter", Step::Enter},
+            {"Clear", Step::Clear},
+            {"Hint 2", Step::Hint2},
+            {"Use My Tiles", Step::Tiles},
+            {"typing tiles", Step::TypeTiles},
+            {"2 Letter Words", Step::TwoLetterWords},
         };
         for (const auto &[historyName, history] : histories)
             for (const auto &[stepName, step] : steps)
@@ -256,6 +271,27 @@ private slots:
         case Step::Hint1:
             break;
         }
+    }
+
+    void fieldsTakeTextOfAnyLength()
+    {
+        // Pasted as a player would: beyond the 32,767 characters a line edit takes by default.
+        const QString longText(40000, QLatin1Char('e'));
+        QApplication::clipboard()->setText(longText);
+        auto paste = [&](QLineEdit *field) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            return field->text().size();
+        };
+        w = freshWindow(kFixture);
+        QTest::mouseClick(w->MyNew, Qt::LeftButton);
+        QCOMPARE(paste(w->MyWord), longText.size());
+        QTest::mouseClick(w->MyLetters, Qt::LeftButton);
+        QCOMPARE(paste(w->ScrambledWord), longText.size());
+        Maintenance *m = Maintenance::instance();
+        m->show();
+        QCOMPARE(paste(m->NewWord), longText.size());
+        m->close();
     }
 };
 

@@ -214,8 +214,8 @@ private slots:
             const int captionEnd =
                 caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
             // Right aligned: the text starts its own width before the label's right edge.
-            const int textStart = text->geometry().right() + 1 -
-                                  text->fontMetrics().horizontalAdvance(text->text());
+            const int textStart =
+                text->geometry().right() + 1 - text->fontMetrics().horizontalAdvance(text->text());
             const int space = text->fontMetrics().horizontalAdvance(QLatin1Char(' '));
             if (captionEnd + space + text->fontMetrics().horizontalAdvance(text->text()) < 212)
                 QVERIFY2(textStart - captionEnd >= space,

@@ -145,7 +145,8 @@ void Help::CreateControls()
     // The program's name and the help's own wording are never flagged.
     QStringList accepted = SpellCheckHighlighter::words(helptext::text());
     accepted << QStringLiteral("Tilewise");
-    m_spellCheck = new SpellCheckHighlighter(m_textArea, SpellChecker::forLanguages(englishDictionaries()), accepted);
+    m_spellCheck = new SpellCheckHighlighter(
+        m_textArea, SpellChecker::forLanguages(englishDictionaries()), accepted);
 
     m_button = new QPushButton(content);
     m_button->setObjectName(QStringLiteral("PushButton1"));

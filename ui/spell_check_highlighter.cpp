@@ -11,7 +11,8 @@ namespace {
 // A word: letters (and combining marks), with apostrophes only between letters ("don't").
 const QRegularExpression &wordPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("[\\p{L}\\p{M}]+(?:['\\x{2019}][\\p{L}\\p{M}]+)*"));
+    static const QRegularExpression pattern(
+        QStringLiteral("[\\p{L}\\p{M}]+(?:['\\x{2019}][\\p{L}\\p{M}]+)*"));
     return pattern;
 }
 
@@ -72,7 +73,8 @@ void SpellCheckHighlighter::highlightBlock(const QString &text)
 
 std::unique_ptr<QMenu> SpellCheckHighlighter::contextMenu(const QPoint &pos)
 {
-    std::unique_ptr<QMenu> menu(m_edit->createStandardContextMenu(m_edit->viewport()->mapToGlobal(pos)));
+    std::unique_ptr<QMenu> menu(
+        m_edit->createStandardContextMenu(m_edit->viewport()->mapToGlobal(pos)));
     if (!m_checker)
         return menu;
 
