@@ -34,7 +34,12 @@ void typeAtEnd(QTextEdit *area, const QString &text)
 {
     area->setFocus();
     area->moveCursor(QTextCursor::End);
-    QTest::keyClicks(area, text);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClicks(area, lines[i]);
+    }
     QCoreApplication::processEvents(); // the first check of the whole text is queued
 }
 
@@ -122,11 +127,8 @@ private slots:
         QCOMPARE(flaggedWords(area->document()), (QStringList{"teh", "wrolds"}));
 
         // Mending the word by hand removes its underline.
-        QTest::keyClick(area, Qt::Key_Backspace);
-        QTest::keyClick(area, Qt::Key_Backspace);
-        QTest::keyClick(area, Qt::Key_Backspace);
-        QTest::keyClick(area, Qt::Key_Backspace);
-        QTest::keyClick(area, Qt::Key_Backspace);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(area, Qt::Key_Backspace); // "wrolds"
         QTest::keyClicks(area, QStringLiteral("world"));
         QCOMPARE(flaggedWords(area->document()), QStringList{"teh"});
     }

@@ -204,24 +204,27 @@ private slots:
 
     void bottomEdgeRuleWithTheMenuBar()
     {
-        // The window is its menu bar plus the 300-pixel content area.
-        Window1 *w = startWindow(false);
-        const int height = w->frameGeometry().height();
-        QVERIFY2(height > 300, "the menu bar is part of the window");
+        // The window is its menu bar plus the 300-pixel content area, and the frame's lower border
+        // once shown: all of it below the saved top.
+        writeFile(prefsPath(), "#Window1Position 150,40\n");
+        Window1 *w = startWindow();
+        const int below = w->frameGeometry().bottom() + 1 - w->geometry().top();
+        QVERIFY2(below > 300, "the menu bar is part of the window");
         struct Case
         {
             int savedTop;
             int expectedTop;
         };
-        for (const Case c : {Case{1000 - height, 1000 - height}, Case{1001 - height, 1000 - height},
-                             Case{2000, 1000 - height}, Case{680 - height, 680 - height}}) {
+        for (const Case c : {Case{1000 - below, 1000 - below}, Case{1001 - below, 1000 - below},
+                             Case{2000, 1000 - below}, Case{680 - below, 680 - below}}) {
             writeFile(prefsPath(),
                       QByteArray("#Window1Position ") + QByteArray::number(c.savedTop) + ",40\n");
             w = startWindow();
-            QCOMPARE(w->geometry().top(), c.expectedTop);
-            QVERIFY(w->frameGeometry().bottom() < 1000); // "7 Letter Words" fully on screen
+            QTRY_COMPARE(w->geometry().top(), c.expectedTop);
+            QVERIFY(w->frameGeometry().bottom() < 1000);
+            // "7 Letter Words", the lowest button, is fully on screen.
             QVERIFY(w->My7LetterWords1->mapTo(w, QPoint(0, 22)).y() + w->geometry().top() <= 1000);
-            // The position shown is the one saved at quit, and the next start keeps it.
+            // The position shown is the one saved at quit.
             QVERIFY(w->close());
             QCOMPARE(fileLines(prefsPath()).first(),
                      QStringLiteral("#Window1Position %1,40").arg(c.expectedTop));

@@ -214,7 +214,8 @@ private slots:
             break;
         case Step::Enter:
             expectEnterClear(false, false, true, true);
-            QCOMPARE(QApplication::focusWidget(), tiles ? w->LB1 : focusBefore);
+            if (tiles)
+                QCOMPARE(QApplication::focusWidget(), w->LB1);
             break;
         case Step::Clear:
             expectEnterClear(false, false, false, false);

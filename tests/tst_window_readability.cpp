@@ -124,8 +124,14 @@ class TestWindowReadability : public QObject
             QVERIFY2(ratio >= minimum,
                      qPrintable(QStringLiteral("%1: contrast %2").arg(name).arg(ratio)));
             if (label) {
-                // A cut caption leaves ink in its first or last column.
-                for (int x : {rect.left(), rect.right()})
+                // A cut caption leaves ink in the column where it is cut: the edge away from
+                // its alignment (both edges when centred).
+                QList<int> edges;
+                if (!(label->alignment() & Qt::AlignLeft))
+                    edges << rect.left();
+                if (!(label->alignment() & Qt::AlignRight))
+                    edges << rect.right();
+                for (int x : edges)
                     for (int y = rect.top(); y <= rect.bottom(); ++y)
                         QVERIFY2(contrast(image.pixel(x, y), background) < 2.0,
                                  qPrintable(name + QStringLiteral(": cut at an edge")));

@@ -691,6 +691,7 @@ void Window1::Event_Open()
     setGeometry(QRect(QPoint(placement::windowSystemCoordinate(prefModule::Window1Left),
                              placement::windowSystemCoordinate(top)),
                       size()));
+    m_placedBeforeFrame = true;
 
     if (prefModule::SoundFlag)
         _SoundOn_Action();
@@ -707,6 +708,24 @@ int Window1::heightBelowTop() const
     // has told it (the title bar lies above the top).
     const int lowerBorder = frameGeometry().bottom() - geometry().bottom();
     return height() + std::max(lowerBorder, 0);
+}
+
+void Window1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_placedBeforeFrame) {
+        m_placedBeforeFrame = false;
+        // The frame's lower border is known once the window system has framed the window.
+        QTimer::singleShot(0, this, &Window1::keepBottomOnScreen);
+    }
+}
+
+void Window1::keepBottomOnScreen()
+{
+    const int top = placement::windowSystemCoordinate(placement::mainWindowTop(
+        availableScreenHeight(), heightBelowTop(), prefModule::Window1Top));
+    if (top < geometry().top())
+        setGeometry(QRect(QPoint(geometry().left(), top), size()));
 }
 
 void Window1::loadWordStore()

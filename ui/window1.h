@@ -127,6 +127,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -143,6 +144,7 @@ private:
     void disableEnterAndClear();
     void loadWordStore();
     int heightBelowTop() const;
+    void keepBottomOnScreen();
     void runMenuHandler(const QString &itemName);
 
     static void setBackground(QLineEdit *field, const QColor &colour);
@@ -151,4 +153,5 @@ private:
     DefaultButtonRole *m_defaultRole = nullptr;
     QHash<QString, std::function<bool()>> m_menuHandlers;
     bool m_closing = false;
+    bool m_placedBeforeFrame = false; // placed at open, before the window system's frame was known
 };
