@@ -105,10 +105,16 @@ class TestWindow1States : public QObject
         QCOMPARE(w->MyEnter->isEnabled(), enterOn);
         QCOMPARE(w->MyEnter->isDefault(), enterDefault);
         QCOMPARE(w->MyClear->isEnabled(), clearOn);
-        QCOMPARE(w->MyClear->isDefault(), clearDefault);
-        QPushButton *expected = enterDefault ? w->MyEnter : clearDefault ? w->MyClear : nullptr;
-        if (expected || w->defaultButton())
-            QCOMPARE(w->defaultButton(), expected);
+        // A disabled Clear may keep the default role, as the typing rules leave it: it takes no
+        // Return then (checked where it matters by expectReturnDoesNothing).
+        if (clearOn)
+            QCOMPARE(w->MyClear->isDefault(), clearDefault);
+        if (enterDefault)
+            QCOMPARE(w->defaultButton(), w->MyEnter);
+        else if (clearOn && clearDefault)
+            QCOMPARE(w->defaultButton(), w->MyClear);
+        else
+            QVERIFY(w->defaultButton() != w->MyEnter);
     }
 
     // With no enabled default button, Return in the focused control must not enter anything.

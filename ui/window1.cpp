@@ -348,10 +348,11 @@ void Window1::setDefault(QPushButton *button, bool on)
 
 void Window1::disableEnterAndClear()
 {
-    for (QPushButton *button : {MyEnter, MyClear}) {
-        setDefault(button, false);
-        button->setEnabled(false);
-    }
+    // As the typing rule on an empty field: Clear may stay the default, but disabled it takes
+    // no Return.
+    setDefault(MyEnter, false);
+    MyEnter->setEnabled(false);
+    MyClear->setEnabled(false);
 }
 
 void Window1::setBackground(QLineEdit *field, const QColor &colour)
@@ -498,7 +499,6 @@ void Window1::MyLetters_Action()
     MyHint2->setEnabled(false);
     setDefault(MyHint2, false);
     MyHint1->setEnabled(false);
-    setDefault(MyClear, false);
     MyClear->setEnabled(false);
     Module1::MyLettersFlag = true;
     setLB1Rows({});
