@@ -1,5 +1,7 @@
 #include "core/placement.h"
 
+#include <algorithm>
+
 namespace placement {
 
 int mainWindowTop(int availableHeight, int windowHeight, int savedTop)
@@ -8,6 +10,11 @@ int mainWindowTop(int availableHeight, int windowHeight, int savedTop)
     if (qint64(availableHeight) < qint64(windowHeight) + savedTop)
         return availableHeight - windowHeight;
     return savedTop;
+}
+
+int windowSystemCoordinate(int coordinate)
+{
+    return std::clamp(coordinate, -kMaxWindowCoordinate, kMaxWindowCoordinate);
 }
 
 AboutBoxPosition aboutBox(int availableHeight, int aboutHeight, int window1TopPref, int mainTop,

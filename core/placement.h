@@ -9,6 +9,12 @@ namespace placement {
 // available height; no other bound.
 int mainWindowTop(int availableHeight, int windowHeight, int savedTop);
 
+// A coordinate as handed to the window system: saved positions are kept as read, but a window
+// placed near the ends of the int range would overflow in its own edge arithmetic (left + width).
+// The bound is far beyond any screen and leaves room for any widget size Qt allows.
+constexpr int kMaxWindowCoordinate = 1 << 24;
+int windowSystemCoordinate(int coordinate);
+
 struct AboutBoxPosition
 {
     int top;

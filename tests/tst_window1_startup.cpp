@@ -2,6 +2,7 @@
 // store loaded through the maintenance window, and the preferences written on closing.
 #include "window1_test_support.h"
 
+#include "core/placement.h"
 #include "core/sound_cache.h"
 #include "core/word_list_file.h"
 #include "ui/app.h"
@@ -21,6 +22,8 @@
 using namespace window1test;
 
 namespace {
+
+constexpr int kAtBottom = -999999; // expected top: the window's bottom edge at the limit
 
 class SilentSound : public PlayableSound
 {
@@ -152,23 +155,31 @@ private slots:
     {
         QTest::addColumn<QByteArray>("prefs"); // empty: no file
         QTest::addColumn<int>("available");
-        QTest::addColumn<QPoint>("topLeft"); // x = left, y = top
+        QTest::addColumn<QPoint>("topLeft"); // x = left, y = top; y = kAtBottom: see below
         QTest::addColumn<bool>("sound");
         QTest::addRow("no file, tall screen") << QByteArray() << 1000 << QPoint(150, 150) << true;
-        QTest::addRow("no file, short screen") << QByteArray() << 400 << QPoint(150, 100) << true;
+        QTest::addRow("no file, short screen")
+            << QByteArray() << 400 << QPoint(150, kAtBottom) << true;
         QTest::addRow("saved below the screen")
-            << QByteArray("#Window1Position 2000,40\n#Sound True\n") << 1000 << QPoint(40, 700)
+            << QByteArray("#Window1Position 2000,40\n#Sound True\n") << 1000
+            << QPoint(40, kAtBottom) << true;
+        QTest::addRow("bottom of the content area at the limit")
+            << QByteArray("#Window1Position 700,40\n#Sound True\n") << 1000 << QPoint(40, kAtBottom)
             << true;
-        QTest::addRow("bottom edge exactly at the limit")
-            << QByteArray("#Window1Position 700,40\n#Sound True\n") << 1000 << QPoint(40, 700)
-            << true;
-        QTest::addRow("one pixel over") << QByteArray("#Window1Position 701,40\n#Sound True\n")
-                                        << 1000 << QPoint(40, 700) << true;
         QTest::addRow("far right and sound off")
             << QByteArray("#Window1Position 100,5000\n#Sound False\n") << 1000 << QPoint(5000, 100)
             << false;
         QTest::addRow("negative position")
             << QByteArray("#Window1Position -20,-5\n") << 1000 << QPoint(-5, -20) << false;
+        // Positions near the ends of the int range reach the window system clamped, so that no
+        // edge arithmetic overflows (the sanitizer build checks that).
+        const int far = placement::kMaxWindowCoordinate;
+        QTest::addRow("huge left")
+            << QByteArray("#Window1Position 100,2147483093\n") << 1000 << QPoint(far, 100) << false;
+        QTest::addRow("huge top") << QByteArray("#Window1Position 2147483093,2147483093\n") << 1000
+                                  << QPoint(far, kAtBottom) << false;
+        QTest::addRow("most negative") << QByteArray("#Window1Position -2147483648,-2147483648\n")
+                                       << 1000 << QPoint(-far, -far) << false;
     }
     void placementFromThePreferences()
     {
@@ -182,10 +193,42 @@ private slots:
         // Read before showing: the offscreen platform, like some window managers, pulls a
         // window at a negative position back onto the screen.
         Window1 *w = startWindow(false);
+        // The whole window, menu bar included, ends at the available height.
+        if (topLeft.y() == kAtBottom)
+            topLeft.setY(available - w->frameGeometry().height());
         QCOMPARE(w->geometry().topLeft(), topLeft);
         QCOMPARE(w->SoundOn()->isChecked(), sound);
         QCOMPARE(w->SoundOff()->isChecked(), !sound);
         QCOMPARE(prefModule::SoundFlag, sound);
+    }
+
+    void bottomEdgeRuleWithTheMenuBar()
+    {
+        // The window is its menu bar plus the 300-pixel content area, and the frame's lower border
+        // once shown: all of it below the saved top.
+        writeFile(prefsPath(), "#Window1Position 150,40\n");
+        Window1 *w = startWindow();
+        const int below = w->frameGeometry().bottom() + 1 - w->geometry().top();
+        QVERIFY2(below > 300, "the menu bar is part of the window");
+        struct Case
+        {
+            int savedTop;
+            int expectedTop;
+        };
+        for (const Case c : {Case{1000 - below, 1000 - below}, Case{1001 - below, 1000 - below},
+                             Case{2000, 1000 - below}, Case{680 - below, 680 - below}}) {
+            writeFile(prefsPath(),
+                      QByteArray("#Window1Position ") + QByteArray::number(c.savedTop) + ",40\n");
+            w = startWindow();
+            QTRY_COMPARE(w->geometry().top(), c.expectedTop);
+            QVERIFY(w->frameGeometry().bottom() < 1000);
+            // "7 Letter Words", the lowest button, is fully on screen.
+            QVERIFY(w->My7LetterWords1->mapTo(w, QPoint(0, 22)).y() + w->geometry().top() <= 1000);
+            // The position shown is the one saved at quit.
+            QVERIFY(w->close());
+            QCOMPARE(fileLines(prefsPath()).first(),
+                     QStringLiteral("#Window1Position %1,40").arg(c.expectedTop));
+        }
     }
 
     void wordListFromTheFile()

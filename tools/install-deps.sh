@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core                           # text for the offscreen GUI tests
     poppler-utils                               # pdftotext: checks printed pages
     desktop-file-utils appstream                # validate the desktop entry and AppStream metadata
+    libhunspell-dev hunspell-en-us              # spell checking in the help window
 )
 if [[ "${TILEWISE_EXTRA_PACKAGES:-}" != "" ]]; then
     read -r -a extra <<<"$TILEWISE_EXTRA_PACKAGES"

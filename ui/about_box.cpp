@@ -2,6 +2,7 @@
 
 #include "core/placement.h"
 #include "core/preferences.h"
+#include "ui/light_palette.h"
 #include "version.h"
 
 #include <QCloseEvent>
@@ -111,6 +112,7 @@ void AboutBox::closeEvent(QCloseEvent *event)
 void AboutBox::Layout()
 {
     setWindowTitle(QStringLiteral("About..."));
+    useLightPalette(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);

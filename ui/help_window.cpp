@@ -3,9 +3,14 @@
 #include "ui/edit_menu.h"
 #include "ui/help_printer.h"
 #include "ui/help_text.h"
+#include "ui/light_palette.h"
+#include "ui/spell_check_highlighter.h"
+
+#include "core/spell_checker.h"
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,6 +22,17 @@ namespace {
 
 QPointer<Help> g_current;
 Help::MessageBox g_messageBox;
+
+// The help is English: the user's own English variant first, if any.
+QStringList englishDictionaries()
+{
+    QStringList languages;
+    const QString system = QLocale::system().name();
+    if (system.startsWith(QStringLiteral("en_")))
+        languages << system;
+    languages << QStringLiteral("en_US") << QStringLiteral("en_GB");
+    return languages;
+}
 
 void showPlainMessage(QWidget *parent, const QString &text)
 {
@@ -81,6 +97,7 @@ void Help::closeEvent(QCloseEvent *event)
 void Help::Layout()
 {
     setWindowTitle(QStringLiteral("Tilewise Aid"));
+    useLightPalette(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
@@ -125,6 +142,11 @@ void Help::CreateControls()
     m_textArea->setPalette(colours);
     m_textArea->setPlainText(helptext::text());
     TextArea1_Open();
+    // The program's name and the help's own wording are never flagged.
+    QStringList accepted = SpellCheckHighlighter::words(helptext::text());
+    accepted << QStringLiteral("Tilewise");
+    m_spellCheck = new SpellCheckHighlighter(
+        m_textArea, SpellChecker::forLanguages(englishDictionaries()), accepted);
 
     m_button = new QPushButton(content);
     m_button->setObjectName(QStringLiteral("PushButton1"));

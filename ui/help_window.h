@@ -8,6 +8,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QTextEdit;
+class SpellCheckHighlighter;
 
 class Help : public QMainWindow
 {
@@ -22,6 +23,7 @@ public:
 
     QTextEdit *TextArea1() const { return m_textArea; }
     QPushButton *PushButton1() const { return m_button; }
+    SpellCheckHighlighter *spellCheck() const { return m_spellCheck; }
 
     // Styles the headings and puts the insertion point at the very beginning.
     void TextArea1_Open();
@@ -61,4 +63,5 @@ private:
 
     QTextEdit *m_textArea = nullptr;
     QPushButton *m_button = nullptr;
+    SpellCheckHighlighter *m_spellCheck = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "ui/default_button.h"
 #include "ui/design_fonts.h"
 #include "ui/dotted_row_delegate.h"
+#include "ui/fitting_label.h"
+#include "ui/light_palette.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -18,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStringListModel>
+
+#include <limits>
 
 namespace {
 
@@ -43,7 +47,8 @@ QPushButton *makeButton(QWidget *parent, const QString &caption, const QRect &ge
 
 QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry)
 {
-    auto *label = new QLabel(text, parent);
+    // A caption too wide for its place in a larger desktop font shrinks rather than lose its end.
+    auto *label = new FittingLabel(text, parent);
     label->setGeometry(geometry);
     label->setFont(boldSystemFont());
     QPalette palette = label->palette();
@@ -85,6 +90,7 @@ Maintenance::Maintenance() : QWidget(nullptr)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Maintenance"));
+    useLightPalette(this);
     setFixedSize(300, 402);
     createControls();
     Wordwell2 = wordstore::defaultWordSet();
@@ -122,6 +128,7 @@ void Maintenance::createControls()
     NewWord->setGeometry(18, 247, 166, 22);
     NewWord->setFont(QFont(QStringLiteral("Arial"), 12));
     NewWord->setAccessibleName(QStringLiteral("New word"));
+    NewWord->setMaxLength(std::numeric_limits<int>::max()); // no length limit
 
     Default = makeButton(this, QStringLiteral("Use Default Word Set"), QRect(62, 357, 176, 22));
 

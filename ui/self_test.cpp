@@ -2,6 +2,7 @@
 
 #include "ui/default_button.h"
 #include "ui/design_fonts.h"
+#include "ui/light_palette.h"
 #include "ui/update_window.h"
 #include "version.h"
 
@@ -41,6 +42,7 @@ selfTest::selfTest()
     setObjectName(QStringLiteral("selfTest"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Self Test"));
+    useLightPalette(this);
     setAccessibleName(QStringLiteral("Self Test"));
     setFixedSize(212, 102);
 
@@ -50,6 +52,9 @@ selfTest::selfTest()
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_label1->setFont(boldSystemFont());
     m_label1->setAccessibleName(m_label1->text());
+    // In a larger desktop font the caption needs more than its 61 pixels: never cut its colon.
+    m_label1->resize(std::max(61, m_label1->fontMetrics().horizontalAdvance(m_label1->text()) + 2),
+                     m_label1->height());
 
     m_label2 = new QLabel(QStringLiteral("1.0.0 Intel"), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
@@ -73,10 +78,17 @@ void selfTest::Label2_Open()
 {
     m_label2->setText(QString::fromLatin1(AppVersion::longText));
     m_label2->setAccessibleName(QStringLiteral("Version: ") + m_label2->text());
-    // The label is laid out for a short text; a wider one grows to the right, as far as the
-    // window's edge, instead of being cut off.
-    const int room = width() - m_label2->x();
-    m_label2->resize(std::clamp(m_label2->sizeHint().width(), 71, room), m_label2->height());
+    // The version is right aligned against its design edge and starts at least a space and a
+    // half clear of the caption, as in the About box; a wider text grows to the right, as far as
+    // the window's edge, instead of being cut off or touching "Version:".
+    const QFontMetrics metrics = m_label2->fontMetrics();
+    const int captionEnd =
+        m_label1->x() + m_label1->fontMetrics().horizontalAdvance(m_label1->text());
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' ')) * 3 / 2;
+    const int textWidth = metrics.horizontalAdvance(m_label2->text()) + 1;
+    const int left = std::max(100, captionEnd + 1);
+    const int right = std::min(std::max(171, captionEnd + gap + textWidth), width());
+    m_label2->setGeometry(left, m_label2->y(), right - left, m_label2->height());
 }
 
 void selfTest::PushButton1_Action()

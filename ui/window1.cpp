@@ -15,6 +15,7 @@
 #include "ui/help_printer.h"
 #include "ui/help_window.h"
 #include "ui/laser_sound.h"
+#include "ui/light_palette.h"
 #include "ui/maintenance.h"
 #include "ui/menu_bar1.h"
 #include "ui/quit.h"
@@ -34,6 +35,8 @@
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 
@@ -90,6 +93,7 @@ QLineEdit *makeField(QWidget *parent, const char *name, const QRect &geometry, b
     field->setAlignment(Qt::AlignCenter);
     field->setFrame(true);
     field->setReadOnly(readOnly);
+    field->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     field->setAccessibleName(accessibleName);
     setTextColour(field, Qt::black);
     return field;
@@ -129,6 +133,7 @@ Window1::Window1()
 {
     setObjectName(QStringLiteral("Window1"));
     setAttribute(Qt::WA_DeleteOnClose);
+    useLightPalette(this);
     m_defaultRole = new DefaultButtonRole(this);
     Layout();
     CreateControls();
@@ -340,6 +345,15 @@ void Window1::setDefault(QPushButton *button, bool on)
     m_defaultRole->setDefault(button, on);
 }
 
+void Window1::disableEnterAndClear()
+{
+    // As the typing rule on an empty field: Clear may stay the default, but disabled it takes
+    // no Return.
+    setDefault(MyEnter, false);
+    MyEnter->setEnabled(false);
+    MyClear->setEnabled(false);
+}
+
 void Window1::setBackground(QLineEdit *field, const QColor &colour)
 {
     QPalette palette = field->palette();
@@ -386,6 +400,8 @@ void Window1::LoadLB2()
     setBackground(ScrambledWord, kWhite);
     Notice->clear();
     MyWord->clear();
+    // Emptying an already empty field runs no text-change rule, so the rule's result is set here.
+    disableEnterAndClear();
     Response->clear();
     MyHint1->setEnabled(drawn.has_value());
     MyHint2->setEnabled(drawn.has_value());
@@ -456,14 +472,14 @@ void Window1::MyClear_Action()
     if (!Module1::MyLettersFlag) {
         MyWord->clear();
         Response->clear();
-        MyClear->setEnabled(false);
+        disableEnterAndClear();
         MyWord->setFocus();
         return;
     }
     ScrambledWord->clear();
     setBackground(ScrambledWord, kWhite);
     ScrambledWord->setReadOnly(true);
-    MyClear->setEnabled(false);
+    disableEnterAndClear();
     setLabel3(tr("Scrambled Letters"));
     setLB1Rows({});
 }
@@ -667,9 +683,14 @@ void Window1::Event_Open()
     prefModule::loadPrefs();
 
     layout()->activate(); // the fixed size (menu bar plus content area) is known from here
+    // The bottom-edge rule keeps the whole window on screen: the menu bar is part of this window,
+    // so its real height counts, not the content area's alone.
     const int top =
-        placement::mainWindowTop(availableScreenHeight(), kContentHeight, prefModule::Window1Top);
-    setGeometry(QRect(QPoint(prefModule::Window1Left, top), size()));
+        placement::mainWindowTop(availableScreenHeight(), heightBelowTop(), prefModule::Window1Top);
+    setGeometry(QRect(QPoint(placement::windowSystemCoordinate(prefModule::Window1Left),
+                             placement::windowSystemCoordinate(top)),
+                      size()));
+    m_placedBeforeFrame = true;
 
     if (prefModule::SoundFlag)
         _SoundOn_Action();
@@ -678,6 +699,32 @@ void Window1::Event_Open()
 
     loadWordStore();
     Dummy->setFocus();
+}
+
+int Window1::heightBelowTop() const
+{
+    // The menu bar and the content area, plus the frame's lower border once the window system
+    // has told it (the title bar lies above the top).
+    const int lowerBorder = frameGeometry().bottom() - geometry().bottom();
+    return height() + std::max(lowerBorder, 0);
+}
+
+void Window1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_placedBeforeFrame) {
+        m_placedBeforeFrame = false;
+        // The frame's lower border is known once the window system has framed the window.
+        QTimer::singleShot(0, this, &Window1::keepBottomOnScreen);
+    }
+}
+
+void Window1::keepBottomOnScreen()
+{
+    const int top = placement::windowSystemCoordinate(placement::mainWindowTop(
+        availableScreenHeight(), heightBelowTop(), prefModule::Window1Top));
+    if (top < geometry().top())
+        setGeometry(QRect(QPoint(geometry().left(), top), size()));
 }
 
 void Window1::loadWordStore()

@@ -127,6 +127,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -140,7 +141,10 @@ private:
     void selectFirstLB1Row();
     void setLabel3(const QString &text);
     void setDefault(QPushButton *button, bool on);
+    void disableEnterAndClear();
     void loadWordStore();
+    int heightBelowTop() const;
+    void keepBottomOnScreen();
     void runMenuHandler(const QString &itemName);
 
     static void setBackground(QLineEdit *field, const QColor &colour);
@@ -149,4 +153,5 @@ private:
     DefaultButtonRole *m_defaultRole = nullptr;
     QHash<QString, std::function<bool()>> m_menuHandlers;
     bool m_closing = false;
+    bool m_placedBeforeFrame = false; // placed at open, before the window system's frame was known
 };
