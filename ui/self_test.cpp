@@ -49,7 +49,6 @@ selfTest::selfTest()
     m_label1->setGeometry(43, 20, 61, 20);
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_label1->setFont(boldSystemFont());
-    m_label1->setAccessibleName(m_label1->text());
 
     m_label2 = new QLabel(QStringLiteral("1.0.0 Intel"), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
@@ -62,7 +61,6 @@ selfTest::selfTest()
     m_pushButton1->setObjectName(QStringLiteral("PushButton1"));
     m_pushButton1->setGeometry(28, 61, 157, 21);
     m_pushButton1->setFont(boldSystemFont());
-    m_pushButton1->setAccessibleName(m_pushButton1->text());
     connect(m_pushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
 
     m_defaultButton = new DefaultButtonRole(this);
@@ -72,7 +70,6 @@ selfTest::selfTest()
 void selfTest::Label2_Open()
 {
     m_label2->setText(QString::fromLatin1(AppVersion::longText));
-    m_label2->setAccessibleName(QStringLiteral("Version: ") + m_label2->text());
     // The label is laid out for a short text; a wider one grows to the right, as far as the
     // window's edge, instead of being cut off.
     const int room = width() - m_label2->x();

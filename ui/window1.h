@@ -133,6 +133,8 @@ private:
     Window1();
     void Layout();
     void CreateControls();
+    void connectPresses();
+    void describeFromLabels();
     void setTabOrderChain();
     void showWordsOfLength(int n);
     void setLB1Rows(const QStringList &rows);
