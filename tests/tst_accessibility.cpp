@@ -8,6 +8,7 @@
 #include "ui/help_window.h"
 #include "ui/maintenance.h"
 #include "ui/self_test.h"
+#include "ui/update_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -305,7 +306,7 @@ private slots:
     void shownTextIsSpokenText_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *window : {"main", "maintenance", "about", "self test", "help"})
+        for (const char *window : {"main", "maintenance", "about", "self test", "help", "update"})
             QTest::addRow("%s", window) << window;
     }
     void shownTextIsSpokenText()
@@ -323,6 +324,8 @@ private slots:
             top = selfTest::instance();
         else if (window == QLatin1String("help"))
             top = Help::instance();
+        else if (window == QLatin1String("update"))
+            top = updateWindow::instance(); // not shown, so no check starts
         QPointer<QWidget> opened = top != w ? top : nullptr;
 
         int labels = 0;
@@ -485,6 +488,22 @@ private slots:
         keyHere(Qt::Key_Space);
         QCOMPARE(w->LB1Rows(), (QStringList{"go", "od"}));
         QCOMPARE(w->Notice->text(), QStringLiteral("2 Words"));
+    }
+
+    // Every menu is reached from the keyboard: Alt+F opens the first, the arrows the others.
+    void menusByKeyboard()
+    {
+        w = freshWindow(kDogFixture);
+        QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("FileMenu"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left); // wraps to the last
+        QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("HelpMenu"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QTRY_VERIFY(AboutBox::existing() && AboutBox::existing()->isVisible());
+        AboutBox::existing()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The word list edited by keyboard and by ear: Tab order, add with Return, delete with
