@@ -47,8 +47,8 @@ QList<Heard> &heard()
 void hear(QAccessibleEvent *event)
 {
     QAccessibleInterface *spoken = event->accessibleInterface();
-    heard().append({event->object(), event->type(),
-                    spoken ? spoken->text(QAccessible::Name) : QString()});
+    heard().append(
+        {event->object(), event->type(), spoken ? spoken->text(QAccessible::Name) : QString()});
 }
 
 QAccessibleInterface *spoken(QObject *object)
@@ -189,7 +189,7 @@ private slots:
     // and the change is announced, also when a verdict or count comes out as before.
     void gameIsHeard()
     {
-        using Said = QList<std::pair<QLabel *Window1::*, QString>>;
+        using Said = QList<std::pair<QLabel * Window1::*, QString>>;
         struct Step
         {
             const char *what;
@@ -207,23 +207,35 @@ private slots:
         };
         const Step steps[] = {
             {"letter missing", enter("dot"), {{&Window1::Response, "Missing Letters!"}}, "MyWord"},
-            {"same verdict again", enter("dot"), {{&Window1::Response, "Missing Letters!"}},
+            {"same verdict again",
+             enter("dot"),
+             {{&Window1::Response, "Missing Letters!"}},
              "MyWord"},
-            {"not under the letter", enter("god"),
-             {{&Window1::Response, "Not in 'D' Dictionary!"}}, "MyWord"},
-            {"good word", enter("do"),
-             {{&Window1::Response, "Good Word!"}, {&Window1::Notice, "1 Word"}}, "MyWord"},
+            {"not under the letter",
+             enter("god"),
+             {{&Window1::Response, "Not in 'D' Dictionary!"}},
+             "MyWord"},
+            {"good word",
+             enter("do"),
+             {{&Window1::Response, "Good Word!"}, {&Window1::Notice, "1 Word"}},
+             "MyWord"},
             {"duplicate", enter("DO"), {{&Window1::Response, "Duplicate Word!"}}, "MyWord"},
-            {"second good word", enter("dog"),
-             {{&Window1::Response, "Good Word!"}, {&Window1::Notice, "2 Words"}}, "MyWord"},
+            {"second good word",
+             enter("dog"),
+             {{&Window1::Response, "Good Word!"}, {&Window1::Notice, "2 Words"}},
+             "MyWord"},
             {"Hint 1", click("MyHint1"), {{&Window1::Hint, "dog"}}, "MyWord"},
             {"Hint 2", click("MyHint2"), {{&Window1::Notice, "5 Words"}}, "LB1"},
             {"Hint 2 again", click("MyHint2"), {{&Window1::Notice, "5 Words"}}, "LB1"},
             {"length list", click("My3LetterWords"), {{&Window1::Notice, "4 Words"}}, "LB1"},
-            {"Use My Tiles", click("MyLetters"),
-             {{&Window1::Label3, "My Tiles"}, {&Window1::Notice, "0 Words"}}, "ScrambledWord"},
+            {"Use My Tiles",
+             click("MyLetters"),
+             {{&Window1::Label3, "My Tiles"}, {&Window1::Notice, "0 Words"}},
+             "ScrambledWord"},
             {"tile search", enter("tea"), {{&Window1::Notice, "1 Word"}}, "LB1"},
-            {"length list after tiles", click("My2LetterWords"), {{&Window1::Notice, "3 Words"}},
+            {"length list after tiles",
+             click("My2LetterWords"),
+             {{&Window1::Notice, "3 Words"}},
              "LB1"},
         };
         for (const Step &step : steps) {
@@ -279,8 +291,7 @@ private slots:
         QCOMPARE(nameOf(w->MyWord), QStringLiteral("Your Word"));
         QCOMPARE(captionsOf(w->MyWord), QStringList{"Your Word"});
         QCOMPARE(spoken(w->MyWord)->role(), QAccessible::EditableText);
-        QCOMPARE(captionsOf(w->SelectedLetter),
-                 (QStringList{"Letter", "Words that start with:"}));
+        QCOMPARE(captionsOf(w->SelectedLetter), (QStringList{"Letter", "Words that start with:"}));
         // The caption's side of the relation.
         const auto labelled = spoken(w->Label4)->relations(QAccessible::Labelled);
         QCOMPARE(labelled.size(), 1);

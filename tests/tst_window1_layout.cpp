@@ -167,10 +167,10 @@ private slots:
     {
         const QStringList expected{"SelectedLetter", "ScrambledWord",  "MyWord",
                                    "MyEnter",        "MyClear",        "LB1",
-                                   "MyNew",          "MyHint1",
-                                   "MyHint2",        "MyLetters",      "My2LetterWords",
-                                   "My3LetterWords", "My4LetterWords", "My5LetterWords",
-                                   "My6LetterWords", "My7LetterWords1"};
+                                   "MyNew",          "MyHint1",        "MyHint2",
+                                   "MyLetters",      "My2LetterWords", "My3LetterWords",
+                                   "My4LetterWords", "My5LetterWords", "My6LetterWords",
+                                   "My7LetterWords1"};
         QStringList chain;
         QWidget *widget = w->SelectedLetter;
         for (int i = 0; i < 200 && chain.size() < expected.size(); ++i) {

@@ -201,8 +201,8 @@ void Window1::CreateControls()
     setBackground(MyWord, kWhite);
     connect(MyWord, &QLineEdit::textChanged, this, &Window1::MyWord_TextChange);
 
-    Label4 = makeLabel(content, "Label4", {16, 145, 193, 20}, tr("Your Word"), bold,
-                       Qt::AlignHCenter);
+    Label4 =
+        makeLabel(content, "Label4", {16, 145, 193, 20}, tr("Your Word"), bold, Qt::AlignHCenter);
     Label4->setBuddy(MyWord);
 
     MyEnter = makeButton(content, "MyEnter", {129, 209, 80, 22}, tr("Enter"), false);
