@@ -501,6 +501,23 @@ private slots:
         QCOMPARE(w->Notice->text(), QStringLiteral("2 Words"));
     }
 
+    // Return in the letter box chooses the letter and nothing else, even while Clear is the
+    // default button.
+    void letterChosenByKeyboardPressesNothingElse()
+    {
+        w = freshWindow(kDogFixture);
+        QVERIFY(startDogPuzzle());
+        retypeAndReturn(QStringLiteral("dot"));
+        QCOMPARE(w->defaultButton(), w->MyClear);
+        w->SelectedLetter->setFocus(Qt::TabFocusReason);
+        typeHere(QStringLiteral("c"));
+        keyHere(Qt::Key_Return);
+        QCOMPARE(w->SelectedLetter->currentText(), QStringLiteral("C"));
+        QCOMPARE(w->MyWord->text(), QStringLiteral("dot"));
+        QCOMPARE(w->Response->text(), QStringLiteral("Missing Letters!"));
+        QCOMPARE(focusName(), QStringLiteral("Dummy"));
+    }
+
     // Every menu is reached from the keyboard: Alt+F opens the first, the arrows the others.
     void menusByKeyboard()
     {

@@ -174,13 +174,11 @@ void Window1::CreateControls()
         SelectedLetter->addItem(QString(QLatin1Char(c)));
     SelectedLetter->setCurrentIndex(0);
     connect(SelectedLetter, &QComboBox::currentIndexChanged, this, &Window1::SelectedLetter_Change);
-    // Return on a typed letter chooses its item, as newer Qt versions do by themselves.
-    connect(SelectedLetter->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        const int index =
-            SelectedLetter->findText(SelectedLetter->currentText(), Qt::MatchFixedString);
-        if (index >= 0)
-            SelectedLetter->setCurrentIndex(index);
-    });
+    // Return on a typed letter chooses its item, as newer Qt versions do by themselves, and
+    // does nothing else: the box keeps the key, so that it presses no default button too.
+    connect(SelectedLetter->lineEdit(), &QLineEdit::returnPressed, this,
+            &Window1::chooseTypedLetter);
+    SelectedLetter->installEventFilter(this);
 
     Label1 = makeLabel(content, "Label1", {171, 15, 44, 20}, tr("Letter"), bold, Qt::AlignLeft);
     Label2 = makeLabel(content, "Label2", {14, 26, 151, 20}, tr("Words that start with:"), bold,
@@ -597,8 +595,22 @@ bool Window1::LB1_KeyDown(const QString &key)
     return true;
 }
 
+void Window1::chooseTypedLetter()
+{
+    const int index = SelectedLetter->findText(SelectedLetter->currentText(), Qt::MatchFixedString);
+    if (index >= 0)
+        SelectedLetter->setCurrentIndex(index);
+}
+
 bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == SelectedLetter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            chooseTypedLetter();
+            return true;
+        }
+    }
     // A typed character goes to LB1_KeyDown first; a consumed key must not reach the list's own
     // type-ahead search, which would move the selection.
     if (watched == LB1 && event->type() == QEvent::KeyPress) {

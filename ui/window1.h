@@ -134,6 +134,7 @@ private:
     void Layout();
     void CreateControls();
     void connectPresses();
+    void chooseTypedLetter();
     void describeFromLabels();
     void setTabOrderChain();
     void showWordsOfLength(int n);
