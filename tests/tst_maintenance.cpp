@@ -5,6 +5,7 @@
 #include "core/word_list_file.h"
 #include "ui/maintenance.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -568,7 +569,9 @@ void TestMaintenance::controlsAreLaidOutAsDesigned()
         const QString name = QLatin1String(c.widget->metaObject()->className()) + c.caption;
         QVERIFY2(c.widget->geometry() == c.geometry, qPrintable(name));
         QVERIFY2(c.widget->font().bold() == c.bold, qPrintable(name));
-        QVERIFY2(!c.widget->accessibleName().isEmpty() || qobject_cast<QLabel *>(c.widget),
+        const QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(c.widget);
+        QVERIFY2(spoken && (!spoken->text(QAccessible::Name).isEmpty() ||
+                            qobject_cast<QLabel *>(c.widget)),
                  qPrintable(name));
         if (auto *button = qobject_cast<QPushButton *>(c.widget))
             QCOMPARE(button->text(), c.caption);

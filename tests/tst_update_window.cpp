@@ -6,6 +6,7 @@
 #include "version.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -249,7 +250,7 @@ void TestUpdateWindow::opening()
     for (QWidget *control :
          {static_cast<QWidget *>(window->Label1()), static_cast<QWidget *>(window->ProgressBar1()),
           static_cast<QWidget *>(window->PushButton1())})
-        QVERIFY(!control->accessibleName().isEmpty());
+        QVERIFY(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty());
 
     // A second show of the open window starts no second request.
     window->show();
@@ -503,7 +504,8 @@ void TestUpdateWindow::versionWindow()
     QVERIFY(window->PushButton1()->font().bold());
     QVERIFY(window->PushButton1()->isDefault());
     for (QWidget *control : window->findChildren<QWidget *>())
-        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
+                 qPrintable(control->objectName()));
 
     window->close();
     QTRY_VERIFY(!selfTest::existing());

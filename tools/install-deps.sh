@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev libgl-dev   # Qt Widgets, Network, PrintSupport, Test, Multimedia
+    qt6-base-private-dev                        # tests: switching accessibility on offscreen
     fonts-dejavu-core                           # text for the offscreen GUI tests
     poppler-utils                               # pdftotext: checks printed pages
     desktop-file-utils appstream                # validate the desktop entry and AppStream metadata

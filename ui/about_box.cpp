@@ -44,7 +44,6 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleName(text);
     label->setGeometry(geometry);
     label->setAlignment(alignment);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -59,7 +58,6 @@ QPushButton *addButton(QWidget *parent, const char *name, const QString &caption
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(caption);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -131,7 +129,6 @@ void AboutBox::CreateControls()
                          QStringLiteral("Developed by\nTilewise Team\n\n"
                                         "Sr. Beta Tester\nMorgan Ashby"),
                          QRect(74, 94, 104, 87), Qt::AlignHCenter | Qt::AlignTop);
-    m_credits->setAccessibleName(QStringLiteral("Credits"));
     m_credits->setWordWrap(true);
 
     m_name = addLabel(this, "Label1", QStringLiteral("Tilewise Aid"), QRect(20, 20, 213, 45),
@@ -145,7 +142,6 @@ void AboutBox::CreateControls()
     // Its text is filled in by Label4_Open.
     m_version = addLabel(this, "Label4", QString(), QRect(125, 68, 61, 20),
                          Qt::AlignRight | Qt::AlignVCenter);
-    m_version->setAccessibleName(QStringLiteral("Version"));
     m_version->setFont(arialBold(12));
 }
 

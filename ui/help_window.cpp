@@ -151,8 +151,9 @@ void Help::CreateControls()
     m_button = new QPushButton(content);
     m_button->setObjectName(QStringLiteral("PushButton1"));
     m_button->setAccessibleName(QStringLiteral("Selection position"));
-    // Beyond the right edge of the content: never seen.
+    // Beyond the right edge of the content: never seen, so never reached by Tab either.
     m_button->setGeometry(543, 266, 33, 51);
+    m_button->setFocusPolicy(Qt::NoFocus);
     connect(m_button, &QPushButton::clicked, this, &Help::PushButton1_Action);
 }
 

@@ -41,7 +41,6 @@ QPushButton *makeButton(QWidget *parent, const QString &caption, const QRect &ge
     auto *button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
     button->setFont(boldSystemFont());
-    button->setAccessibleName(caption);
     return button;
 }
 
@@ -118,8 +117,8 @@ void Maintenance::createControls()
     Wordwell->viewport()->installEventFilter(this);
 
     StaticText1 = makeLabel(this, QStringLiteral("Number of words:"), QRect(55, 205, 122, 20));
+    // Read by its shown count, so that a screen reader hears each new count.
     NumWords = makeLabel(this, QString(), QRect(189, 205, 65, 20));
-    NumWords->setAccessibleName(QStringLiteral("Number of words"));
 
     DeleteWord = makeButton(this, QStringLiteral("Delete Selected Word"), QRect(61, 290, 176, 22));
     AddWord = makeButton(this, QStringLiteral("Add Word"), QRect(196, 247, 85, 22));
@@ -127,6 +126,7 @@ void Maintenance::createControls()
     NewWord = new QLineEdit(this);
     NewWord->setGeometry(18, 247, 166, 22);
     NewWord->setFont(QFont(QStringLiteral("Arial"), 12));
+    // No caption is laid out for the field, so its name says what it takes.
     NewWord->setAccessibleName(QStringLiteral("New word"));
     NewWord->setMaxLength(std::numeric_limits<int>::max()); // no length limit
 

@@ -51,7 +51,6 @@ selfTest::selfTest()
     m_label1->setGeometry(43, 20, 61, 20);
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_label1->setFont(boldSystemFont());
-    m_label1->setAccessibleName(m_label1->text());
     // In a larger desktop font the caption needs more than its 61 pixels: never cut its colon.
     m_label1->resize(std::max(61, m_label1->fontMetrics().horizontalAdvance(m_label1->text()) + 2),
                      m_label1->height());
@@ -67,7 +66,6 @@ selfTest::selfTest()
     m_pushButton1->setObjectName(QStringLiteral("PushButton1"));
     m_pushButton1->setGeometry(28, 61, 157, 21);
     m_pushButton1->setFont(boldSystemFont());
-    m_pushButton1->setAccessibleName(m_pushButton1->text());
     connect(m_pushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
 
     m_defaultButton = new DefaultButtonRole(this);
@@ -77,7 +75,6 @@ selfTest::selfTest()
 void selfTest::Label2_Open()
 {
     m_label2->setText(QString::fromLatin1(AppVersion::longText));
-    m_label2->setAccessibleName(QStringLiteral("Version: ") + m_label2->text());
     // The version is right aligned against its design edge and starts at least a space and a
     // half clear of the caption, as in the About box; a wider text grows to the right, as far as
     // the window's edge, instead of being cut off or touching "Version:".

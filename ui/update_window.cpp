@@ -131,7 +131,6 @@ updateWindow::updateWindow()
     m_label1->setGeometry(20, 19, 266, 20);
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_label1->setFont(QFont(QStringLiteral("Arial"), 12));
-    m_label1->setAccessibleName(m_label1->text());
 
     m_progressBar1 = new QProgressBar(this);
     m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -276,7 +275,6 @@ void updateWindow::hp_PageReceived(const QString &content)
         return;
     }
     m_label1->setText(QStringLiteral("This version is current."));
-    m_label1->setAccessibleName(m_label1->text());
     m_label1->repaint();
     QPointer<updateWindow> self(this);
     showMessage(QStringLiteral("You are using the current version. No update is available."),

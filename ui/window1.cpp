@@ -7,6 +7,7 @@
 #include "core/puzzle.h"
 #include "core/word_check.h"
 #include "ui/about_box.h"
+#include "ui/announce.h"
 #include "ui/available_height.h"
 #include "ui/default_button.h"
 #include "ui/design_fonts.h"
@@ -55,8 +56,10 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
+// A label is read by its shown text: it keeps no accessible name of its own, so that the name
+// follows every change of the text and Qt announces the change.
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                  const QFont &font, Qt::Alignment alignment, const QString &accessibleName)
+                  const QFont &font, Qt::Alignment alignment)
 {
     auto *label = new FittingLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -65,7 +68,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, cons
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setAutoFillBackground(true);
     label->setTextFormat(Qt::PlainText);
-    label->setAccessibleName(accessibleName);
     setTextColour(label, Qt::black);
     return label;
 }
@@ -79,12 +81,11 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
     button->setFont(systemFont(0, true));
     button->setAutoDefault(false);
     button->setEnabled(enabled);
-    button->setAccessibleName(caption);
     return button;
 }
 
-QLineEdit *makeField(QWidget *parent, const char *name, const QRect &geometry, bool readOnly,
-                     const QString &accessibleName)
+// A field is named by its caption label (its buddy), never by a fixed text.
+QLineEdit *makeField(QWidget *parent, const char *name, const QRect &geometry, bool readOnly)
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
@@ -94,7 +95,6 @@ QLineEdit *makeField(QWidget *parent, const char *name, const QRect &geometry, b
     field->setFrame(true);
     field->setReadOnly(readOnly);
     field->setMaxLength(std::numeric_limits<int>::max()); // no length limit
-    field->setAccessibleName(accessibleName);
     setTextColour(field, Qt::black);
     return field;
 }
@@ -177,43 +177,41 @@ void Window1::CreateControls()
     for (char c = 'A'; c <= 'Z'; ++c)
         SelectedLetter->addItem(QString(QLatin1Char(c)));
     SelectedLetter->setCurrentIndex(0);
-    SelectedLetter->setAccessibleName(tr("Letter"));
     connect(SelectedLetter, &QComboBox::currentIndexChanged, this, &Window1::SelectedLetter_Change);
-    // Return on a typed letter chooses its item, as newer Qt versions do by themselves.
-    connect(SelectedLetter->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        const int index =
-            SelectedLetter->findText(SelectedLetter->currentText(), Qt::MatchFixedString);
-        if (index >= 0)
-            SelectedLetter->setCurrentIndex(index);
-    });
+    // Return on a typed letter chooses its item, as newer Qt versions do by themselves, and
+    // does nothing else: the box keeps the key, so that it presses no default button too.
+    connect(SelectedLetter->lineEdit(), &QLineEdit::returnPressed, this,
+            &Window1::chooseTypedLetter);
+    SelectedLetter->installEventFilter(this);
 
-    Label1 = makeLabel(content, "Label1", {171, 15, 44, 20}, tr("Letter"), bold, Qt::AlignLeft,
-                       tr("Letter"));
+    Label1 = makeLabel(content, "Label1", {171, 15, 44, 20}, tr("Letter"), bold, Qt::AlignLeft);
     Label2 = makeLabel(content, "Label2", {14, 26, 151, 20}, tr("Words that start with:"), bold,
-                       Qt::AlignLeft, tr("Words that start with:"));
+                       Qt::AlignLeft);
+    // Both captions tell what the letter box chooses; a screen reader lists them as its labels.
+    Label1->setBuddy(SelectedLetter);
+    Label2->setBuddy(SelectedLetter);
 
-    ScrambledWord =
-        makeField(content, "ScrambledWord", {16, 101, 193, 30}, true, tr("Scrambled Letters"));
+    ScrambledWord = makeField(content, "ScrambledWord", {16, 101, 193, 30}, true);
     setBackground(ScrambledWord, kWhite);
     connect(ScrambledWord, &QLineEdit::textChanged, this, &Window1::ScrambledWord_TextChange);
 
     Label3 = makeLabel(content, "Label3", {16, 79, 193, 20}, tr("Scrambled Letters"), bold,
-                       Qt::AlignHCenter, tr("Scrambled Letters"));
+                       Qt::AlignHCenter);
+    Label3->setBuddy(ScrambledWord); // "Scrambled Letters" or "My Tiles", whichever is shown
 
-    MyWord = makeField(content, "MyWord", {16, 167, 193, 30}, false, tr("Your Word"));
+    MyWord = makeField(content, "MyWord", {16, 167, 193, 30}, false);
     setBackground(MyWord, kWhite);
     connect(MyWord, &QLineEdit::textChanged, this, &Window1::MyWord_TextChange);
 
-    Label4 = makeLabel(content, "Label4", {16, 145, 193, 20}, tr("Your Word"), bold,
-                       Qt::AlignHCenter, tr("Your Word"));
+    Label4 =
+        makeLabel(content, "Label4", {16, 145, 193, 20}, tr("Your Word"), bold, Qt::AlignHCenter);
+    Label4->setBuddy(MyWord);
 
     MyEnter = makeButton(content, "MyEnter", {129, 209, 80, 22}, tr("Enter"), false);
-    connect(MyEnter, &QPushButton::clicked, this, &Window1::MyEnter_Action);
     MyClear = makeButton(content, "MyClear", {16, 209, 80, 22}, tr("Clear"), false);
-    connect(MyClear, &QPushButton::clicked, this, &Window1::MyClear_Action);
 
     Response = makeLabel(content, "Response", {16, 249, 193, 31}, QString(),
-                         helveticaNeue(18, true), Qt::AlignHCenter, tr("Verdict"));
+                         helveticaNeue(18, true), Qt::AlignHCenter);
 
     Line1 = makeLine(content, "Line1", 225, 20, 280);
 
@@ -234,61 +232,110 @@ void Window1::CreateControls()
     LB1->installEventFilter(this);
 
     MyNew = makeButton(content, "MyNew", {73, 52, 80, 22}, tr("New"), true);
-    connect(MyNew, &QPushButton::clicked, this, &Window1::MyNew_Action);
 
     // Below the content area, so never seen: it holds the focus when no visible control should.
+    // Tab passes it by (a player must not lose the focus to something unseen), but the program
+    // can still give it the focus.
     Dummy = new QComboBox(content);
     Dummy->setObjectName(QStringLiteral("Dummy"));
     Dummy->setGeometry(-1, 331, 33, 20);
-    Dummy->setAccessibleName(tr("Focus holder"));
+    Dummy->setFocusPolicy(Qt::NoFocus);
 
     Notice = makeLabel(content, "Notice", {242, 249, 138, 31}, QString(), systemFont(18, true),
-                       Qt::AlignHCenter, tr("Word count"));
+                       Qt::AlignHCenter);
 
-    Hint = makeLabel(content, "Hint", {16, 129, 193, 20}, QString(), bold, Qt::AlignHCenter,
-                     tr("Hint"));
+    Hint = makeLabel(content, "Hint", {16, 129, 193, 20}, QString(), bold, Qt::AlignHCenter);
     setTextColour(Hint, Qt::red);
     Hint->setVisible(false);
 
     MyHint1 = makeButton(content, "MyHint1", {242, 15, 65, 22}, tr("Hint 1"), false);
-    connect(MyHint1, &QPushButton::clicked, this, &Window1::MyHint1_Action);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1_Action();
+        describeFromLabels();
+    });
 
     MyHint2 = makeButton(content, "MyHint2", {315, 15, 65, 22}, tr("Hint 2"), false);
-    connect(MyHint2, &QPushButton::clicked, this, &Window1::MyHint2_Action);
 
     Line2 = makeLine(content, "Line2", 396, 20, 280);
 
     MyLetters = makeButton(content, "MyLetters", {413, 20, 122, 20}, tr("Use My Tiles"), true);
-    connect(MyLetters, &QPushButton::clicked, this, &Window1::MyLetters_Action);
 
     My2LetterWords =
         makeButton(content, "My2LetterWords", {413, 60, 122, 22}, tr("2 Letter Words"), true);
-    connect(My2LetterWords, &QPushButton::clicked, this, &Window1::My2LetterWords_Action);
     My3LetterWords =
         makeButton(content, "My3LetterWords", {413, 100, 122, 22}, tr("3 Letter Words"), true);
-    connect(My3LetterWords, &QPushButton::clicked, this, &Window1::My3LetterWords_Action);
     My4LetterWords =
         makeButton(content, "My4LetterWords", {413, 140, 122, 22}, tr("4 Letter Words"), true);
-    connect(My4LetterWords, &QPushButton::clicked, this, &Window1::My4LetterWords_Action);
     My5LetterWords =
         makeButton(content, "My5LetterWords", {413, 180, 122, 22}, tr("5 Letter Words"), true);
-    connect(My5LetterWords, &QPushButton::clicked, this, &Window1::My5LetterWords_Action);
     My6LetterWords =
         makeButton(content, "My6LetterWords", {413, 220, 122, 22}, tr("6 Letter Words"), true);
-    connect(My6LetterWords, &QPushButton::clicked, this, &Window1::My6LetterWords_Action);
     My7LetterWords1 =
         makeButton(content, "My7LetterWords1", {413, 260, 122, 22}, tr("7 Letter Words"), true);
-    connect(My7LetterWords1, &QPushButton::clicked, this, &Window1::My7LetterWords1_Action);
 
     for (QLabel *label : {Label1, Label2, Label3, Label4, Response, Notice, Hint})
         label->setFocusPolicy(Qt::NoFocus);
+    // After these the focus stays where it was, also when they are clicked: a player who peeks
+    // with Hint 1 or enters a word types on in the same field. Tab still reaches them.
+    for (QPushButton *button : {MyEnter, MyClear, MyHint1})
+        button->setFocusPolicy(Qt::TabFocus);
+    connectPresses();
     setTabOrderChain();
+}
+
+void Window1::connectPresses()
+{
+    // Each press names the labels it sets, so that a verdict or count that comes out the same as
+    // before is still announced; the hint word is announced whenever Hint 1 shows it.
+    const auto none = [] { return QList<QLabel *>(); };
+    const auto notice = [this] { return QList<QLabel *>{Notice}; };
+    const auto verdictOrCount = [this] {
+        return QList<QLabel *>{Module1::MyLettersFlag ? Notice : Response};
+    };
+    const auto hint = [this] { return QList<QLabel *>{Hint}; };
+    const struct
+    {
+        QPushButton *button;
+        void (Window1::*handler)();
+        std::function<QList<QLabel *>()> labelsSet;
+    } presses[] = {
+        {MyEnter, &Window1::MyEnter_Action, verdictOrCount},
+        {MyClear, &Window1::MyClear_Action, none},
+        {MyNew, &Window1::MyNew_Action, none},
+        {MyHint1, &Window1::MyHint1_Action, hint},
+        {MyHint2, &Window1::MyHint2_Action, notice},
+        {MyLetters, &Window1::MyLetters_Action, notice},
+        {My2LetterWords, &Window1::My2LetterWords_Action, notice},
+        {My3LetterWords, &Window1::My3LetterWords_Action, notice},
+        {My4LetterWords, &Window1::My4LetterWords_Action, notice},
+        {My5LetterWords, &Window1::My5LetterWords_Action, notice},
+        {My6LetterWords, &Window1::My6LetterWords_Action, notice},
+        {My7LetterWords1, &Window1::My7LetterWords1_Action, notice},
+    };
+    for (const auto &press : presses) {
+        const auto handler = press.handler;
+        announce::connectPress(
+            press.button, this,
+            [this, handler] {
+                (this->*handler)();
+                describeFromLabels();
+            },
+            press.labelsSet);
+    }
+}
+
+void Window1::describeFromLabels()
+{
+    // A screen reader speaks a change of the focused control's description, and reads the
+    // description when a control takes the focus. So the word field, where the player types,
+    // carries the verdict (or the hint word while it shows), and the results table the count.
+    MyWord->setAccessibleDescription(Hint->isVisible() ? Hint->text() : Response->text());
+    LB1->setAccessibleDescription(Notice->text());
 }
 
 void Window1::setTabOrderChain()
@@ -335,9 +382,11 @@ void Window1::selectFirstLB1Row()
 
 void Window1::setLabel3(const QString &text)
 {
+    const bool changed = Label3->text() != text;
     Label3->setText(text);
-    Label3->setAccessibleName(text);
-    ScrambledWord->setAccessibleName(text);
+    // The field is named by this caption: a screen reader must learn its new name too.
+    if (changed)
+        announce::nameChanged(ScrambledWord);
 }
 
 void Window1::setDefault(QPushButton *button, bool on)
@@ -561,8 +610,22 @@ bool Window1::LB1_KeyDown(const QString &key)
     return true;
 }
 
+void Window1::chooseTypedLetter()
+{
+    const int index = SelectedLetter->findText(SelectedLetter->currentText(), Qt::MatchFixedString);
+    if (index >= 0)
+        SelectedLetter->setCurrentIndex(index);
+}
+
 bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == SelectedLetter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            chooseTypedLetter();
+            return true;
+        }
+    }
     // A typed character goes to LB1_KeyDown first; a consumed key must not reach the list's own
     // type-ahead search, which would move the selection.
     if (watched == LB1 && event->type() == QEvent::KeyPress) {

@@ -134,6 +134,9 @@ private:
     Window1();
     void Layout();
     void CreateControls();
+    void connectPresses();
+    void chooseTypedLetter();
+    void describeFromLabels();
     void setTabOrderChain();
     void showWordsOfLength(int n);
     void setLB1Rows(const QStringList &rows);
