@@ -133,16 +133,16 @@ void TestGameLogic::candidateFilter()
     QFETCH(QStringList, dictionary);
     QFETCH(QString, letter);
     QFETCH(QStringList, candidates);
-    QCOMPARE(finders::candidateFilter(dictionary, letter), candidates);
+    QCOMPARE(finders::candidateFilter(dictionary, letter).toStringList(), candidates);
 }
 
 void TestGameLogic::tileSearchKeepsListOrder()
 {
     const QStringList dictionary{"tea", "zoo", "at", "TAT", "Eat", "ate", "tea"};
-    QCOMPARE(finders::tileSearch(dictionary, "ate"),
+    QCOMPARE(finders::tileSearch(dictionary, "ate").toStringList(),
              (QStringList{"tea", "at", "Eat", "ate", "tea"}));
-    QCOMPARE(finders::tileSearch(dictionary, "tat"), (QStringList{"at", "TAT"}));
-    QCOMPARE(finders::tileSearch({}, "tea"), QStringList{});
+    QCOMPARE(finders::tileSearch(dictionary, "tat").toStringList(), (QStringList{"at", "TAT"}));
+    QCOMPARE(finders::tileSearch({}, "tea").toStringList(), QStringList{});
 }
 
 void TestGameLogic::wordsOfLength_data()
@@ -165,7 +165,7 @@ void TestGameLogic::wordsOfLength()
     QFETCH(QStringList, dictionary);
     QFETCH(int, length);
     QFETCH(QStringList, words);
-    QCOMPARE(finders::wordsOfLength(dictionary, length), words);
+    QCOMPARE(finders::wordsOfLength(dictionary, length).toStringList(), words);
 }
 
 void TestGameLogic::firstRowByKey_data()
@@ -287,7 +287,7 @@ void TestGameLogic::scrambleKeepsLettersAndReachesEveryOrder()
 void TestGameLogic::wordCheckExample()
 {
     // A puzzle with the hidden word "dog" under the first letter D.
-    const QStringList candidates = finders::candidateFilter(wordstore::defaultWordSet(), "D");
+    const QStringList candidates = finders::candidateFilter(wordstore::defaultWordSet(), "D").toStringList();
     QVERIFY(candidates.contains("dog"));
     QRandomGenerator rng(11);
     QStringList letterList = puzzle::letterList("dog");

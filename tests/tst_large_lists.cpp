@@ -245,7 +245,7 @@ void TestLargeLists::firstLetterScansMatchReference()
             if (referenceStartsWith(word, key))
                 expected << word;
         }
-        QCOMPARE(finders::candidateFilter(words, key), expected);
+        QCOMPARE(finders::candidateFilter(words, key).toStringList(), expected);
 
         std::optional<int> first;
         const auto found = std::find_if(words.cbegin(), words.cend(), [&](const QString &w) {
@@ -287,7 +287,7 @@ void TestLargeLists::wordCheckSearch()
              found.isEmpty() ? wordcheck::Verdict::NotInDictionary : wordcheck::Verdict::Good);
     QCOMPARE(result.foundWord, found);
     if (!found.isEmpty()) {
-        QCOMPARE(wordcheck::checkWord(typed, typed, candidates, {found.toUpper()}).verdict,
+        QCOMPARE(wordcheck::checkWord(typed, typed, candidates, QStringList{found.toUpper()}).verdict,
                  wordcheck::Verdict::Duplicate);
     }
 }

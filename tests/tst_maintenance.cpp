@@ -121,7 +121,12 @@ private:
     }
     static QStringList rows(Maintenance *w)
     {
-        return static_cast<QStringListModel *>(w->Wordwell->model())->stringList();
+        // What the list shows, row by row.
+        const QAbstractItemModel *model = w->Wordwell->model();
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, 0).data().toString();
+        return shown;
     }
     static std::optional<int> selectedRow(Maintenance *w)
     {
@@ -144,7 +149,7 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!m_closed || m_closed->count() != 1)
             return {QStringLiteral("<not emitted once>")};
-        return m_closed->takeFirst().at(0).toStringList();
+        return m_closed->takeFirst().at(0).value<wordstore::WordStore>().toStringList();
     }
 
     std::unique_ptr<QTemporaryDir> m_config;
@@ -183,7 +188,7 @@ void TestMaintenance::firstRunWritesDefaultSet()
     QCOMPARE(w->NumWords->text(), QStringLiteral("51,949"));
     QCOMPARE(Module1::NoWords, 51949);
     QCOMPARE(selectedRow(w), 0);
-    QCOMPARE(w->Wordwell2, wordstore::defaultWordSet());
+    QCOMPARE(w->Wordwell2.toStringList(), wordstore::defaultWordSet());
     QCOMPARE(closeAndTakeList(w), wordstore::defaultWordSet());
 }
 
@@ -423,7 +428,7 @@ void TestMaintenance::startUpSequenceNeverShowsWindow()
     QCOMPARE(Maintenance::existing(), w);
     QStringList handedOver;
     connect(w, &Maintenance::wordListClosed, this,
-            [&handedOver](const QStringList &words) { handedOver = words; });
+            [&handedOver](const wordstore::WordStore &words) { handedOver = words.toStringList(); });
     w->setAttribute(Qt::WA_DontShowOnScreen);
     w->show();
     QVERIFY(!w->windowHandle() || !w->windowHandle()->isVisible());

@@ -137,7 +137,7 @@ private slots:
         QVERIFY(!watcher.maintenanceShownOnScreen);
         QCOMPARE(Maintenance::existing(), nullptr);
         QCOMPARE(w->MyDictionary.size(), 51949);
-        QCOMPARE(w->MyDictionary, wordstore::defaultWordSet());
+        QCOMPARE(w->MyDictionary.toStringList(), wordstore::defaultWordSet());
         const QStringList lines = fileLines(wordsPath());
         QCOMPARE(lines.size(), 51949);
         QCOMPARE(lines.first(), QStringLiteral("aa"));
@@ -192,7 +192,7 @@ private slots:
     {
         writeFile(wordsPath(), "cat\nDog \n\nemu\n");
         Window1 *w = startWindow();
-        QCOMPARE(w->MyDictionary, (QStringList{"cat", "Dog "}));
+        QCOMPARE(w->MyDictionary.toStringList(), (QStringList{"cat", "Dog "}));
         QCOMPARE(fileLines(wordsPath()), (QStringList{"cat", "Dog ", "", "emu"})); // not written
     }
 
@@ -243,7 +243,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", m_config->file(QStringLiteral("blocker/config")).toLocal8Bit());
 
         Window1 *w = startWindow();
-        QCOMPARE(w->MyDictionary, wordstore::defaultWordSet());
+        QCOMPARE(w->MyDictionary.toStringList(), wordstore::defaultWordSet());
         QVERIFY(w->SoundOn()->isChecked());
         QVERIFY(w->close());
         QCOMPARE(lastQuitStatus(), std::optional<int>(0));
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(w->MyDictionary.size(), before);
         QVERIFY(m->close());
         QCOMPARE(w->MyDictionary.size(), before + 1);
-        QVERIFY(w->MyDictionary.contains(QStringLiteral("qqqx")));
+        QVERIFY(w->MyDictionary.toStringList().contains(QStringLiteral("qqqx")));
     }
 };
 

@@ -147,12 +147,12 @@ void TestWordStore::saveCreatesFolderAndWritesLines()
     QCOMPARE(readAll(path), QByteArray("cat\nDog\n emu\n"));
 
     // Replacing a longer file leaves nothing of it behind, and no temporary file either.
-    QVERIFY(saveWordListFile(path, {"ox"}));
+    QVERIFY(saveWordListFile(path, QStringList{"ox"}));
     QCOMPARE(readAll(path), QByteArray("ox\n"));
     QCOMPARE(QDir(dir.filePath("a/b")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"tilewiseaiddictionary.txt"});
 
-    QVERIFY(saveWordListFile(path, {}));
+    QVERIFY(saveWordListFile(path, QStringList{}));
     QCOMPARE(readAll(path), QByteArray());
 }
 
