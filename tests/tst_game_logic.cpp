@@ -217,6 +217,12 @@ void TestGameLogic::drawNeedsTwoCharacters_data()
         << QStringList{QStringLiteral("😀"), ""} << "";
     QTest::addRow("one long word among short ones")
         << QStringList{"a", "b", "c", "d", "e", "f", "g", "ox", "h"} << "ox";
+    // A row longer than any board (a hostile line of megabytes, say) never becomes the puzzle.
+    QTest::addRow("longest drawable word")
+        << QStringList{QString(15, QLatin1Char('q'))} << QString(15, QLatin1Char('q'));
+    QTest::addRow("too long to be drawn") << QStringList{QString(16, QLatin1Char('q'))} << "";
+    QTest::addRow("megabyte line among short words")
+        << QStringList{QString(1 << 20, QLatin1Char('a')), "a", "ab", QStringLiteral("😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀")} << "ab";
 }
 
 void TestGameLogic::drawNeedsTwoCharacters()

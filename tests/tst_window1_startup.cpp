@@ -121,6 +121,10 @@ private slots:
         Module1::R.reset();
         App::Event_Open();
         qApp->removeEventFilter(&watcher);
+        // The hidden maintenance window is destroyed by then, not left to a deferred deletion
+        // (that would keep it, and a second copy of the list, alive for the whole session).
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<Maintenance *>(top), "a maintenance window is left behind");
 
         Window1 *w = Window1::existing();
         QVERIFY(w);
