@@ -76,6 +76,9 @@ WordStore WordStore::fromFileBytes(const QByteArray &bytes)
 {
     auto d = std::make_shared<Data>();
     d->bytes = bytes;
+    // One offset a line end at most: reserved at once, not grown (and copied) step by step.
+    d->starts.reserve(std::count(bytes.cbegin(), bytes.cend(), '\n') +
+                      std::count(bytes.cbegin(), bytes.cend(), '\r') + 2);
     d->starts.push_back(0);
     const char *const begin = bytes.constData();
     // Offsets are 32-bit: a file beyond 4 GiB is read up to there (far above any word list).

@@ -13,6 +13,13 @@ int WordListModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
+QModelIndex WordListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (row < 0 || row >= m_rows.size() || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, column);
+}
+
 QVariant WordListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size() ||

@@ -11,6 +11,9 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;
+    // The views ask for every row's index when they lay out: answered without the base
+    // class's round of virtual calls.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     const wordstore::WordSelection &rows() const { return m_rows; }
