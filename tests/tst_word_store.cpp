@@ -419,13 +419,13 @@ void TestWordStore::storeEditsLeaveTheOriginal()
     QCOMPARE(original.rowBytes(1), QByteArrayView("dd"));
 
     // Sorted edits put the word at its place and say where; an empty list takes it as row 0.
-    const auto [withCat, row] = addWordSorted(WordStore(QStringList{"ant", "Dog"}), "cat");
+    const auto [withCat, row] = wordstore::addWordSorted(WordStore(QStringList{"ant", "Dog"}), "cat");
     QCOMPARE(row, 1);
     QCOMPARE(withCat.toStringList(), (QStringList{"ant", "cat", "Dog"}));
-    QCOMPARE(addWordSorted(WordStore(), "x").second, 0);
-    QCOMPARE(removeRowSorted(withCat, 0).first.toStringList(), (QStringList{"cat", "Dog"}));
+    QCOMPARE(wordstore::addWordSorted(WordStore(), "x").second, 0);
+    QCOMPARE(wordstore::removeRowSorted(withCat, 0).first.toStringList(), (QStringList{"cat", "Dog"}));
     // An unsorted list is sorted by its first edit: rows moved, no single row to name.
-    const auto [sorted, moved] = addWordSorted(WordStore(QStringList{"b", "a"}), "c");
+    const auto [sorted, moved] = wordstore::addWordSorted(WordStore(QStringList{"b", "a"}), "c");
     QCOMPARE(moved, -1);
     QCOMPARE(sorted.toStringList(), (QStringList{"a", "b", "c"}));
 }
