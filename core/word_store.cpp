@@ -76,9 +76,6 @@ WordStore WordStore::fromFileBytes(const QByteArray &bytes)
 {
     auto d = std::make_shared<Data>();
     d->bytes = bytes;
-    // One offset a line end at most: reserved at once, not grown (and copied) step by step.
-    d->starts.reserve(std::count(bytes.cbegin(), bytes.cend(), '\n') +
-                      std::count(bytes.cbegin(), bytes.cend(), '\r') + 2);
     d->starts.push_back(0);
     const char *const begin = bytes.constData();
     // Offsets are 32-bit: a file beyond 4 GiB is read up to there (far above any word list).
@@ -86,11 +83,21 @@ WordStore WordStore::fromFileBytes(const QByteArray &bytes)
         std::min<qsizetype>(bytes.size(), std::numeric_limits<quint32>::max());
     const char *const end = begin + limit;
     const char *p = begin;
+    const auto find = [end](const char *from, char c) {
+        const void *at = std::memchr(from, c, size_t(end - from));
+        return at ? static_cast<const char *>(at) : end;
+    };
+    const char *nextLf = find(p, '\n');
+    const char *nextCr = find(p, '\r');
     bool plain = true;
     while (p < end) {
-        const char *lineEnd = p;
-        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
-            ++lineEnd;
+        // The next LF and the next CR, each searched again only once passed: memchr is far
+        // faster than a loop over bytes, and a file of CR line ends is still read in one pass.
+        if (nextLf < p)
+            nextLf = find(p, '\n');
+        if (nextCr < p)
+            nextCr = find(p, '\r');
+        const char *lineEnd = std::min(nextLf, nextCr);
         if (lineEnd == p)
             break; // an empty line ends the list
         p = lineEnd;
