@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QResource>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 
 namespace wordstore {
@@ -32,6 +36,33 @@ namespace {
 QString decode(QByteArrayView bytes)
 {
     return decodeRow(bytes);
+}
+
+// Calls lineEnd(p) for every LF and CR byte from begin to end, in order, until it returns
+// false. Sixteen bytes are compared at a time: a word-list file is read at start-up, and a
+// call or a branch per byte or per line would cost more than reading it.
+template <typename LineEnd>
+void forEachLineEndByte(const char *begin, const char *end, LineEnd lineEnd)
+{
+    const char *p = begin;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        unsigned mask = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr))));
+        while (mask) {
+            if (!lineEnd(p + std::countr_zero(mask)))
+                return;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; p < end; ++p) {
+        if ((*p == '\n' || *p == '\r') && !lineEnd(p))
+            return;
+    }
 }
 
 } // namespace
@@ -82,34 +113,28 @@ WordStore WordStore::fromFileBytes(const QByteArray &bytes)
     const qsizetype limit =
         std::min<qsizetype>(bytes.size(), std::numeric_limits<quint32>::max());
     const char *const end = begin + limit;
-    const char *p = begin;
-    const auto find = [end](const char *from, char c) {
-        const void *at = std::memchr(from, c, size_t(end - from));
-        return at ? static_cast<const char *>(at) : end;
-    };
-    const char *nextLf = find(p, '\n');
-    const char *nextCr = find(p, '\r');
+    const char *lineStart = begin; // of the row being read
     bool plain = true;
-    while (p < end) {
-        // The next LF and the next CR, each searched again only once passed: memchr is far
-        // faster than a loop over bytes, and a file of CR line ends is still read in one pass.
-        if (nextLf < p)
-            nextLf = find(p, '\n');
-        if (nextCr < p)
-            nextCr = find(p, '\r');
-        const char *lineEnd = std::min(nextLf, nextCr);
-        if (lineEnd == p)
-            break; // an empty line ends the list
-        p = lineEnd;
-        if (p == end) {
-            plain = false; // the last row has no line end
-        } else if (*p == '\n') {
-            ++p;
-        } else {
-            plain = false;
-            p += (p + 1 < end && p[1] == '\n') ? 2 : 1; // CRLF is one line end
+    bool stopped = false;
+    forEachLineEndByte(begin, end, [&](const char *at) {
+        if (at < lineStart)
+            return true; // the LF of a CRLF, already taken
+        if (at == lineStart) {
+            stopped = true; // an empty line ends the list
+            return false;
         }
-        d->starts.push_back(quint32(p - begin));
+        if (*at == '\r') {
+            plain = false;
+            lineStart = (at + 1 < end && at[1] == '\n') ? at + 2 : at + 1; // CRLF is one end
+        } else {
+            lineStart = at + 1;
+        }
+        d->starts.push_back(quint32(lineStart - begin));
+        return true;
+    });
+    if (!stopped && lineStart < end) {
+        plain = false; // the last row has no line end
+        d->starts.push_back(quint32(end - begin));
     }
     d->plainLines = plain;
     return WordStore(std::shared_ptr<const Data>(std::move(d)));

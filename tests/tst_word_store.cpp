@@ -63,6 +63,13 @@ void TestWordStore::parse_data()
         << QStringList{" cat", "DOG ", "  ", "dog", "dog", "x"};
     QTest::addRow("unsorted stays unsorted")
         << QByteArray("zebra\napple\nmoth\n") << QStringList{"zebra", "apple", "moth"};
+    // The reader compares sixteen bytes at a time: line ends on either side of a block's edge.
+    QTest::addRow("CRLF across a block edge")
+        << QByteArray(15, 'a') + "\r\nb\r\n" << QStringList{QString(15, QLatin1Char('a')), "b"};
+    QTest::addRow("empty line at a block edge")
+        << QByteArray(15, 'a') + "\n\nc\n" << QStringList{QString(15, QLatin1Char('a'))};
+    QTest::addRow("last row in the tail after blocks")
+        << QByteArray(16, 'a') + "\nxyz" << QStringList{QString(16, QLatin1Char('a')), "xyz"};
     QTest::addRow("UTF-8 letters") << QByteArray("caf\xc3\xa9\n\xf0\x9f\x98\x80x\n")
                                    << QStringList{QStringLiteral("café"), QStringLiteral("😀x")};
 }
