@@ -3,6 +3,8 @@
 #include "core/finders.h"
 #include "core/puzzle.h"
 #include "core/word_list_file.h"
+#include "core/word_store.h"
+#include "timing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,22 +20,8 @@ namespace {
 
 volatile qsizetype g_sink = 0; // keeps results alive so that no search is optimised away
 
-// Median time in ms of runs of body; setup runs before each run, outside the timing.
-double medianMs(int runs, const std::function<void()> &body,
-                const std::function<void()> &setup = {})
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (setup)
-            setup();
-        QElapsedTimer timer;
-        timer.start();
-        body();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using bench::medianMs;
+using wordstore::WordStore;
 
 // The default words and nine made-up variants of each, sorted like the user's list.
 QStringList tenfold(const QStringList &words)
@@ -62,8 +50,8 @@ struct Row
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList &normal = wordstore::defaultWordSet();
-    const QStringList large = tenfold(normal);
+    const WordStore &normal = wordstore::defaultWordStore();
+    const WordStore large(tenfold(wordstore::defaultWordSet()));
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
@@ -79,66 +67,59 @@ int main(int argc, char **argv)
         rows.push_back({name, measure(normal, runs), measure(large, runs)});
     };
     auto search = [](auto &&fn) {
-        return [fn](const QStringList &list, int runs) {
-            return medianMs(runs, [&] { g_sink = g_sink + fn(list).size(); });
+        return [fn](const WordStore &list, int runs) {
+            return medianMs(runs, bench::nothing, [&] { g_sink = g_sink + fn(list).size(); });
         };
     };
 
-    both("tile search \"tea\"", 31, search([](const QStringList &l) {
+    both("tile search \"tea\"", 31, search([](const WordStore &l) {
              return finders::tileSearch(l, QStringLiteral("tea"));
          }));
     both("Hint 2 search \"" + scrambled + "\"", 31,
-         search([&](const QStringList &l) { return finders::tileSearch(l, scrambled); }));
+         search([&](const WordStore &l) { return finders::tileSearch(l, scrambled); }));
     for (int n = 2; n <= 7; ++n) {
         both(QStringLiteral("words of length %1").arg(n), 31,
-             search([n](const QStringList &l) { return finders::wordsOfLength(l, n); }));
+             search([n](const WordStore &l) { return finders::wordsOfLength(l, n); }));
     }
     for (const char *letter : {"A", "M", "S", "X"}) {
         both(QStringLiteral("candidate filter \"%1\"").arg(QLatin1String(letter)), 31,
-             search([letter](const QStringList &l) {
+             search([letter](const WordStore &l) {
                  return finders::candidateFilter(l, QLatin1String(letter));
              }));
     }
 
     const QString path = dir.filePath(QStringLiteral("tilewiseaiddictionary.txt"));
-    both("save word-list file", 11, [&](const QStringList &list, int runs) {
-        return medianMs(runs, [&] { g_sink = g_sink + wordstore::saveWordListFile(path, list); });
+    both("save word-list file", 11, [&](const WordStore &list, int runs) {
+        return medianMs(runs, bench::nothing,
+                        [&] { g_sink = g_sink + wordstore::saveWordListFile(path, list); });
     });
-    both("load word-list file", 11, [&](const QStringList &list, int runs) {
+    both("load word-list file", 11, [&](const WordStore &list, int runs) {
         wordstore::saveWordListFile(path, list);
-        QStringList loaded;
-        return medianMs(runs, [&] {
+        WordStore loaded;
+        return medianMs(runs, bench::nothing, [&] {
             wordstore::loadWordListFile(path, &loaded);
             g_sink = g_sink + loaded.size();
         });
     });
 
-    QStringList work;
-    both("add word, sorted list", 11, [&](const QStringList &list, int runs) {
-        return medianMs(
-            runs, [&] { wordstore::addWordSorted(work, QStringLiteral("blick")); },
-            [&] {
-                work = list;
-                work.reserve(list.size() + 1); // a private copy, outside the timing
-            });
+    // Edits make a new store; the old one (shared with the active list) stays as it is.
+    both("add word, sorted list", 11, [&](const WordStore &list, int runs) {
+        return medianMs(runs, bench::nothing, [&] {
+            g_sink = g_sink + wordstore::addWordSorted(list, QStringLiteral("blick")).second;
+        });
     });
-    both("add word, unsorted list", 5, [&](const QStringList &list, int runs) {
-        QStringList shuffled = list;
-        std::shuffle(shuffled.begin(), shuffled.end(), rng);
-        return medianMs(
-            runs, [&] { wordstore::addWordSorted(work, QStringLiteral("blick")); },
-            [&] {
-                work = shuffled;
-                work.reserve(shuffled.size() + 1);
-            });
+    both("add word, unsorted list", 5, [&](const WordStore &list, int runs) {
+        QStringList words = list.toStringList();
+        std::shuffle(words.begin(), words.end(), rng);
+        const WordStore shuffled(words);
+        return medianMs(runs, bench::nothing, [&] {
+            g_sink = g_sink + wordstore::addWordSorted(shuffled, QStringLiteral("blick")).second;
+        });
     });
-    both("delete row, sorted list", 11, [&](const QStringList &list, int runs) {
-        return medianMs(
-            runs, [&] { wordstore::removeRowSorted(work, int(work.size() / 2)); },
-            [&] {
-                work = list;
-                work.reserve(list.size());
-            });
+    both("delete row, sorted list", 11, [&](const WordStore &list, int runs) {
+        return medianMs(runs, bench::nothing, [&] {
+            g_sink = g_sink + wordstore::removeRowSorted(list, list.size() / 2).second;
+        });
     });
 
     std::printf("%-34s %14s %16s\n", "median ms",

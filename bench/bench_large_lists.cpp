@@ -12,6 +12,7 @@
 #include "ui/maintenance.h"
 #include "ui/quit.h"
 #include "ui/window1.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,19 +95,7 @@ void discardWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-double medianMs(int runs, const std::function<void()> &prepare, const std::function<void()> &act)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        act();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+using bench::medianMs;
 
 // The list's posted layout and updates, then a paint of the rows on screen.
 void settle(QListView *list)

@@ -2,13 +2,13 @@
 // show and first paint), adding a word, deleting a word, and restoring the default set. Each
 // figure is the median of several runs, including the rewrite of the word-list file.
 #include "ui/maintenance.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -20,19 +20,13 @@ namespace {
 
 constexpr double kBudgetMs = 50.0;
 
+// Includes the repaint that follows the work.
 double medianMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
+    return bench::medianMs(runs, prepare, [&] {
         work();
-        QCoreApplication::processEvents(); // the repaint that follows
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+        QCoreApplication::processEvents();
+    });
 }
 
 void report(const char *what, double ms)

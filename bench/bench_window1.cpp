@@ -10,6 +10,7 @@
 #include "ui/maintenance.h"
 #include "ui/quit.h"
 #include "ui/window1.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,25 +34,8 @@ public:
     void play() override {}
 };
 
-struct Figures
-{
-    double median;
-    double max;
-};
-
-Figures measure(int runs, const std::function<void()> &prepare, const std::function<void()> &act)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        act();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
-}
+using bench::Figures;
+using bench::measure;
 
 void report(const char *what, Figures f, double budget)
 {

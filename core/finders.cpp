@@ -3,6 +3,8 @@
 #include "core/letter_pool.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace finders {
 
@@ -21,56 +23,90 @@ char16_t asciiLower(char16_t c)
     return (c >= 'A' && c <= 'Z') ? char16_t(c + ('a' - 'A')) : c;
 }
 
-bool startsWithKey(QStringView word, QStringView key)
+bool startsWithKey(const WordSelection &rows, qsizetype i, QStringView key)
 {
+    const QByteArrayView row = rows.rowBytes(i);
     // An empty word has no first character, so it matches no key (not even an empty one).
-    if (word.isEmpty())
+    if (row.isEmpty())
         return false;
     // Both plain ASCII (nearly every word, and every letter of the combo box): folding is
     // only A to Z. Some other characters fold to ASCII letters, so they take the full way.
-    if (key.size() == 1 && key[0].unicode() < 0x80 && word[0].unicode() < 0x80)
-        return asciiLower(word[0].unicode()) == asciiLower(key[0].unicode());
-    return firstCharacter(word).compare(key, Qt::CaseInsensitive) == 0;
+    const auto first = static_cast<unsigned char>(row[0]);
+    if (key.size() == 1 && key[0].unicode() < 0x80 && first < 0x80)
+        return asciiLower(first) == asciiLower(key[0].unicode());
+    // The first character lies in the first four bytes; decoding a few more keeps an
+    // invalid sequence's replacement the same as in the whole row.
+    const QString start = wordstore::decodeRow(row.first(std::min<qsizetype>(row.size(), 8)));
+    return firstCharacter(start).compare(key, Qt::CaseInsensitive) == 0;
+}
+
+template <typename Test>
+WordSelection select(const WordSelection &rows, Test test)
+{
+    std::vector<quint32> found;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (test(i))
+            found.push_back(quint32(rows.storeRow(i)));
+    }
+    found.shrink_to_fit();
+    return WordSelection(rows.store(), std::move(found));
 }
 
 } // namespace
 
-QStringList candidateFilter(const QStringList &dictionary, const QString &letter)
+WordSelection candidateFilter(const WordSelection &dictionary, const QString &letter)
 {
-    QStringList candidates;
-    for (const QString &word : dictionary) {
-        if (startsWithKey(word, letter))
-            candidates.append(word);
-    }
-    return candidates;
+    return select(dictionary, [&](qsizetype i) { return startsWithKey(dictionary, i, letter); });
 }
 
-QStringList tileSearch(const QStringList &dictionary, const QString &tiles)
+WordSelection tileSearch(const WordSelection &dictionary, const QString &tiles)
 {
     const LetterPool pool(tiles); // built once per search
-    QStringList found;
-    for (const QString &word : dictionary) {
-        if (pool.canMake(word))
-            found.append(word);
+    // The pool's counts of a to z in bytes, 32 of them so that a copy is two vector moves.
+    std::array<qint8, 32> counts{};
+    bool smallCounts = true;
+    for (int i = 0; i < 26; ++i) {
+        smallCounts = smallCounts && pool.asciiCounts()[i] <= 127;
+        counts[i] = qint8(std::min(pool.asciiCounts()[i], 127));
     }
-    return found;
+    const qsizetype tileCount = tiles.size();
+    return select(dictionary, [&](qsizetype i) {
+        const QByteArrayView row = dictionary.rowBytes(i);
+        // Each character of the row needs a tile, and takes at most four bytes.
+        if (row.size() > 4 * tileCount)
+            return false;
+        if (!smallCounts)
+            return pool.canMake(dictionary.word(i));
+        // The pool's own fast path on the bytes: letters a to z counted down in a copy of the
+        // counts. Any other byte (another character, a blank, part of a longer sequence) sends
+        // the row the full way.
+        std::array<qint8, 32> left = counts;
+        for (const char c : row) {
+            const unsigned index = unsigned((static_cast<unsigned char>(c) | 0x20) - 'a');
+            if (index >= 26)
+                return pool.canMake(dictionary.word(i));
+            if (--left[index] < 0)
+                return false;
+        }
+        return true;
+    });
 }
 
-QStringList wordsOfLength(const QStringList &dictionary, int n)
+WordSelection wordsOfLength(const WordSelection &dictionary, int n)
 {
-    QStringList found;
-    for (const QString &word : dictionary) {
-        // A character takes one or two UTF-16 units: skip the count when the size rules it out.
-        if (word.size() >= n && word.size() <= 2 * qsizetype(n) && characterCount(word) == n)
-            found.append(word);
-    }
-    return found;
+    return select(dictionary, [&](qsizetype i) {
+        const QByteArrayView row = dictionary.rowBytes(i);
+        // A character takes one to four bytes: skip the count when the size rules it out.
+        if (row.size() < n || row.size() > 4 * qsizetype(n))
+            return false;
+        return characterCount(row, n) == n;
+    });
 }
 
-std::optional<int> firstRowByKey(const QStringList &rows, const QString &key)
+std::optional<int> firstRowByKey(const WordSelection &rows, const QString &key)
 {
     for (qsizetype row = 0; row < rows.size(); ++row) {
-        if (startsWithKey(rows[row], key))
+        if (startsWithKey(rows, row, key))
             return int(row);
     }
     return std::nullopt;
@@ -98,6 +134,17 @@ qsizetype characterCount(QStringView word)
         }
     }
     return count;
+}
+
+qsizetype characterCount(QByteArrayView row, qsizetype limit)
+{
+    if (row.size() > 4 * limit)
+        return limit + 1; // each character takes four bytes at most
+    const bool ascii = std::all_of(row.begin(), row.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return std::min(row.size(), limit + 1);
+    return std::min(characterCount(wordstore::decodeRow(row)), limit + 1);
 }
 
 } // namespace finders

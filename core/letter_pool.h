@@ -11,6 +11,8 @@ class LetterPool
 public:
     explicit LetterPool(QStringView letters);
     bool canMake(QStringView word) const;
+    // How many of each letter a to z (either case, after folding) the pool holds.
+    const std::array<int, 26> &asciiCounts() const { return m_ascii; }
 
 private:
     std::array<int, 26> m_ascii{};             // counts of a..z

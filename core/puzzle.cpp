@@ -6,18 +6,23 @@
 
 namespace puzzle {
 
-std::optional<QString> drawWord(const QStringList &candidates, QRandomGenerator &rng)
+std::optional<QString> drawWord(const wordstore::WordSelection &candidates,
+                                QRandomGenerator &rng)
 {
+    const auto drawable = [&](qsizetype i) {
+        const qsizetype n = finders::characterCount(candidates.rowBytes(i), kLongestPuzzleWord);
+        return n >= 2 && n <= kLongestPuzzleWord;
+    };
     // Checked first, so that the draw below always ends.
-    const bool drawable = std::any_of(candidates.cbegin(), candidates.cend(), [](const QString &w) {
-        return finders::characterCount(w) >= 2;
-    });
-    if (!drawable)
+    bool any = false;
+    for (qsizetype i = 0; i < candidates.size() && !any; ++i)
+        any = drawable(i);
+    if (!any)
         return std::nullopt;
     for (;;) {
-        const QString &word = candidates.at(rng.bounded(qint64(candidates.size())));
-        if (finders::characterCount(word) >= 2)
-            return word;
+        const qsizetype i = rng.bounded(qint64(candidates.size()));
+        if (drawable(i))
+            return candidates.word(i);
     }
 }
 

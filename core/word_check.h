@@ -1,5 +1,7 @@
 #pragma once
 // The verdict on a word typed during a puzzle.
+#include "core/word_store.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +13,12 @@ struct Result
 {
     Verdict verdict;
     QString foundWord; // Good: the word spelled as in the candidate list, to append
+    qsizetype foundRow = -1; // Good: its row in the candidate list
 };
 
-Result checkWord(const QString &typed, const QString &letters, const QStringList &candidates,
-                 const QStringList &results);
+Result checkWord(const QString &typed, const QString &letters,
+                 const wordstore::WordSelection &candidates,
+                 const wordstore::WordSelection &results);
 
 // "Missing Letters!", "Not in 'C' Dictionary!", "Duplicate Word!", "Good Word!".
 QString verdictText(Verdict verdict, const QString &selectedLetter);

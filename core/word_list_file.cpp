@@ -1,6 +1,8 @@
 #include "core/word_list_file.h"
 
 #include "core/file_replace.h"
+#include "core/sort_key.h"
+#include "core/word_store.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,37 +15,13 @@ namespace wordstore {
 
 const QStringList &defaultWordSet()
 {
-    static const QStringList words = [] {
-        QFile resource(QStringLiteral(":/default_words.txt"));
-        if (!resource.open(QIODevice::ReadOnly))
-            return QStringList();
-        return QString::fromLatin1(resource.readAll()).split(QLatin1Char('\r'));
-    }();
+    static const QStringList words = defaultWordStore().toStringList();
     return words;
 }
 
 QStringList parseWordList(const QByteArray &bytes)
 {
-    QStringList words;
-    const char *p = bytes.constData();
-    const char *const end = p + bytes.size();
-    while (p < end) {
-        const char *lineEnd = p;
-        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
-            ++lineEnd;
-        if (lineEnd == p)
-            break; // an empty line ends the list
-        QString word = QString::fromUtf8(p, lineEnd - p);
-        // fromUtf8 drops a byte order mark at the start of its input, here at the start of
-        // every line: a word "\uFEFF" would read back as an empty word. Keep it as written.
-        if (lineEnd - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
-            word.prepend(QChar(0xFEFF));
-        words.append(std::move(word));
-        p = lineEnd;
-        if (p < end)
-            p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1; // CRLF is one line end
-    }
-    return words;
+    return WordStore::fromFileBytes(bytes).toStringList();
 }
 
 QByteArray serializeWordList(const QStringList &words)
@@ -63,17 +41,30 @@ QByteArray serializeWordList(const QStringList &words)
     return out;
 }
 
-LoadResult loadWordListFile(const QString &path, QStringList *words)
+LoadResult loadWordListFile(const QString &path, WordStore *words)
 {
-    words->clear();
+    *words = WordStore();
     const QFileInfo info(path);
     if (!info.exists())
         return LoadResult::Missing;
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
         return LoadResult::Unreadable;
-    *words = parseWordList(file.readAll());
+    *words = WordStore::fromFileBytes(file.readAll()); // the rows point into this buffer
     return LoadResult::Loaded;
+}
+
+LoadResult loadWordListFile(const QString &path, QStringList *words)
+{
+    WordStore store;
+    const LoadResult result = loadWordListFile(path, &store);
+    *words = store.toStringList();
+    return result;
+}
+
+bool saveWordListFile(const QString &path, const WordStore &words)
+{
+    return replaceFileAtomically(path, words.serialize());
 }
 
 bool saveWordListFile(const QString &path, const QStringList &words)
@@ -113,41 +104,6 @@ int compareIgnoringCase(QStringView a, QStringView b)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-// The case-folded first 16 UTF-16 units of a word, one byte each, packed into two numbers
-// (a shorter word is padded with zeros). Where two keys differ, they order the words as
-// wordLessThan does; equal keys leave the decision to a full comparison. A unit that folds
-// to no ASCII character ranks above every ASCII one, which is all that is known of it, so
-// the key ends with 0x80 there.
-struct SortKey
-{
-    quint64 high = 0;
-    quint64 low = 0;
-    bool operator==(const SortKey &) const = default;
-    auto operator<=>(const SortKey &) const = default;
-};
-
-SortKey sortKey(QStringView word)
-{
-    quint64 parts[2] = {0, 0};
-    const qsizetype n = std::min<qsizetype>(word.size(), 16);
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = word[i].unicode();
-        if (c >= 'A' && c <= 'Z') {
-            c += 'a' - 'A';
-        } else if (c >= 0x80) {
-            // A few characters fold to ASCII (the Kelvin sign to k, the long s to s).
-            if (!QChar::isSurrogate(c))
-                c = QChar::toCaseFolded(c);
-            if (c >= 0x80) {
-                parts[i / 8] |= quint64(0x80) << (56 - 8 * (i % 8));
-                break;
-            }
-        }
-        parts[i / 8] |= quint64(c) << (56 - 8 * (i % 8));
-    }
-    return {parts[0], parts[1]};
 }
 
 } // namespace

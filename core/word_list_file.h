@@ -6,9 +6,12 @@
 
 namespace wordstore {
 
+class WordStore;
+
 inline constexpr const char *kWordListFileName = "tilewiseaiddictionary.txt";
 
-// The built-in default word set (51,949 words), decoded once and shared.
+// The built-in default word set (51,949 words) as texts, decoded on first use. The program
+// itself works with defaultWordStore() (core/word_store.h).
 const QStringList &defaultWordSet();
 
 // Lines of a word-list file up to the first empty line, exactly as read.
@@ -20,9 +23,12 @@ QByteArray serializeWordList(const QStringList &words);
 
 enum class LoadResult { Loaded, Missing, Unreadable };
 // Reads the file at path into *words (cleared first). Missing: no such file.
+LoadResult loadWordListFile(const QString &path, WordStore *words);
 LoadResult loadWordListFile(const QString &path, QStringList *words);
 
-// Replaces the file atomically; on any failure the previous file stays as it was.
+// Replaces the file atomically; on any failure the previous file stays as it was. A store's
+// rows are written with the bytes they hold.
+bool saveWordListFile(const QString &path, const WordStore &words);
 bool saveWordListFile(const QString &path, const QStringList &words);
 
 // "###,###,###": digits in groups of three separated by commas; zero shows as "0".

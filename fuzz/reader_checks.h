@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "core/preferences_folder.h"
 #include "core/word_list_file.h"
+#include "core/word_store.h"
 #include "net/update_document.h"
 
 #include <QByteArray>
@@ -89,6 +90,24 @@ inline QStringList modelWordList(const QByteArray &bytes)
     return words;
 }
 
+// The file's rows as bytes, each followed by "\n": the lines before the first empty one, split
+// at CRLF, CR or LF, with every byte kept as read.
+inline QByteArray modelRowBytes(const QByteArray &bytes)
+{
+    QByteArray out;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        if (end == start)
+            break;
+        out += bytes.mid(start, end - start) + '\n';
+        start = end + ((bytes.mid(end, 2) == "\r\n") ? 2 : 1);
+    }
+    return out;
+}
+
 // scratchDir: an existing folder that the check may fill.
 inline QString checkWordList(const QByteArray &bytes, const QString &scratchDir)
 {
@@ -98,6 +117,14 @@ inline QString checkWordList(const QByteArray &bytes, const QString &scratchDir)
     if (words != expected)
         return QStringLiteral("parseWordList gave %1, the line rules give %2")
             .arg(shown(words), shown(expected));
+
+    // The store keeps every row's bytes, so a save writes back what was read.
+    const wordstore::WordStore store = wordstore::WordStore::fromFileBytes(bytes);
+    if (store.toStringList() != words)
+        return QStringLiteral("the store reads %1, parseWordList %2")
+            .arg(shown(store.toStringList()), shown(words));
+    if (store.serialize() != modelRowBytes(bytes))
+        return QStringLiteral("the store does not write its rows back byte for byte");
 
     // Any list that the user can make (words of at least one character, no line breaks,
     // in any order) survives a save and a reload: here every non-empty line of the input.

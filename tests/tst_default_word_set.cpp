@@ -74,7 +74,7 @@ void TestDefaultWordSet::countsByLength()
     QFETCH(int, length);
     QFETCH(qsizetype, count);
     QFETCH(QString, text);
-    const QStringList found = finders::wordsOfLength(defaultWordSet(), length);
+    const QStringList found = finders::wordsOfLength(defaultWordSet(), length).toStringList();
     QCOMPARE(found.size(), count);
     QCOMPARE(finders::lengthCountText(found.size()), text);
     for (const QString &word : found)
@@ -88,7 +88,7 @@ void TestDefaultWordSet::firstLetters()
     qsizetype total = 0;
     for (char c = 'A'; c <= 'Z'; ++c) {
         const QString letter(QLatin1Char{c});
-        const QStringList candidates = finders::candidateFilter(defaultWordSet(), letter);
+        const QStringList candidates = finders::candidateFilter(defaultWordSet(), letter).toStringList();
         QVERIFY2(!candidates.isEmpty(), qPrintable(letter));
         QVERIFY2(c == 'X' || candidates.size() > 48, qPrintable(letter));
         QVERIFY2(c == 'S' || candidates.size() < 5926, qPrintable(letter));
@@ -122,14 +122,14 @@ void TestDefaultWordSet::tileSearch()
     QFETCH(QString, tiles);
     QFETCH(QStringList, words);
     QFETCH(QString, notice);
-    const QStringList found = finders::tileSearch(defaultWordSet(), tiles);
+    const QStringList found = finders::tileSearch(defaultWordSet(), tiles).toStringList();
     QCOMPARE(found, words);
     QCOMPARE(finders::countText(found.size()), notice);
 }
 
 void TestDefaultWordSet::twoLetterJumps()
 {
-    const QStringList two = finders::wordsOfLength(defaultWordSet(), 2);
+    const QStringList two = finders::wordsOfLength(defaultWordSet(), 2).toStringList();
     QCOMPARE(finders::candidateFilter(two, "A").size(), 16);
     QCOMPARE(two.at(16), QStringLiteral("ba"));
     QCOMPARE(finders::firstRowByKey(two, "b"), std::optional<int>(16));

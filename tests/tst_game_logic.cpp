@@ -133,16 +133,16 @@ void TestGameLogic::candidateFilter()
     QFETCH(QStringList, dictionary);
     QFETCH(QString, letter);
     QFETCH(QStringList, candidates);
-    QCOMPARE(finders::candidateFilter(dictionary, letter), candidates);
+    QCOMPARE(finders::candidateFilter(dictionary, letter).toStringList(), candidates);
 }
 
 void TestGameLogic::tileSearchKeepsListOrder()
 {
     const QStringList dictionary{"tea", "zoo", "at", "TAT", "Eat", "ate", "tea"};
-    QCOMPARE(finders::tileSearch(dictionary, "ate"),
+    QCOMPARE(finders::tileSearch(dictionary, "ate").toStringList(),
              (QStringList{"tea", "at", "Eat", "ate", "tea"}));
-    QCOMPARE(finders::tileSearch(dictionary, "tat"), (QStringList{"at", "TAT"}));
-    QCOMPARE(finders::tileSearch({}, "tea"), QStringList{});
+    QCOMPARE(finders::tileSearch(dictionary, "tat").toStringList(), (QStringList{"at", "TAT"}));
+    QCOMPARE(finders::tileSearch({}, "tea").toStringList(), QStringList{});
 }
 
 void TestGameLogic::wordsOfLength_data()
@@ -165,7 +165,7 @@ void TestGameLogic::wordsOfLength()
     QFETCH(QStringList, dictionary);
     QFETCH(int, length);
     QFETCH(QStringList, words);
-    QCOMPARE(finders::wordsOfLength(dictionary, length), words);
+    QCOMPARE(finders::wordsOfLength(dictionary, length).toStringList(), words);
 }
 
 void TestGameLogic::firstRowByKey_data()
@@ -217,6 +217,12 @@ void TestGameLogic::drawNeedsTwoCharacters_data()
         << QStringList{QStringLiteral("😀"), ""} << "";
     QTest::addRow("one long word among short ones")
         << QStringList{"a", "b", "c", "d", "e", "f", "g", "ox", "h"} << "ox";
+    // A row longer than any board (a hostile line of megabytes, say) never becomes the puzzle.
+    QTest::addRow("longest drawable word")
+        << QStringList{QString(15, QLatin1Char('q'))} << QString(15, QLatin1Char('q'));
+    QTest::addRow("too long to be drawn") << QStringList{QString(16, QLatin1Char('q'))} << "";
+    QTest::addRow("megabyte line among short words")
+        << QStringList{QString(1 << 20, QLatin1Char('a')), "a", "ab", QStringLiteral("😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀")} << "ab";
 }
 
 void TestGameLogic::drawNeedsTwoCharacters()
@@ -287,7 +293,7 @@ void TestGameLogic::scrambleKeepsLettersAndReachesEveryOrder()
 void TestGameLogic::wordCheckExample()
 {
     // A puzzle with the hidden word "dog" under the first letter D.
-    const QStringList candidates = finders::candidateFilter(wordstore::defaultWordSet(), "D");
+    const QStringList candidates = finders::candidateFilter(wordstore::defaultWordSet(), "D").toStringList();
     QVERIFY(candidates.contains("dog"));
     QRandomGenerator rng(11);
     QStringList letterList = puzzle::letterList("dog");

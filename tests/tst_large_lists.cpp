@@ -1,8 +1,10 @@
 // Big and mixed word lists give the same rows in the same order as plain reference
 // implementations: the sort and the sorted edits, the first-letter scans and the word check's
-// search, and the word-list window's add and delete on a big unsorted file with long lines.
+// search, the tile and length searches' fast paths, and the word-list window's add and delete on a big unsorted file with long lines.
 #include "core/finders.h"
+#include "core/letter_pool.h"
 #include "core/word_check.h"
+#include "core/word_store.h"
 #include "core/word_list_file.h"
 #include "ui/maintenance.h"
 
@@ -139,6 +141,7 @@ private slots:
     void sortMatchesReference();
     void sortedEditsMatchReference();
     void firstLetterScansMatchReference();
+    void tileAndLengthSearchesMatchReference();
     void wordCheckSearch_data();
     void wordCheckSearch();
     void windowEditsOfBigUnsortedFile();
@@ -180,6 +183,11 @@ void TestLargeLists::sortMatchesReference()
     QStringList sorted = words;
     wordstore::sortWords(sorted);
     QCOMPARE(sorted, expected);
+    // The store sorts its rows' bytes into the same order.
+    const wordstore::WordStore store(words);
+    const QStringList decoded = store.toStringList();
+    const wordstore::WordStore sortedStore = store.sorted();
+    QCOMPARE(sortedStore.toStringList(), referenceSorted(decoded));
 
     // The comparison itself agrees with the reference on neighbours and on random pairs.
     QRandomGenerator rng(3);
@@ -189,6 +197,15 @@ void TestLargeLists::sortMatchesReference()
             i % 2 ? words.at(rng.bounded(words.size()))
                   : expected.at(std::min<qsizetype>(expected.indexOf(a) + 1, expected.size() - 1));
         QVERIFY2(wordstore::wordLessThan(a, b) == referenceLess(a, b), qPrintable(a + " / " + b));
+        // The same on rows' bytes: sorted neighbours (long shared prefixes) and random pairs.
+        const qsizetype x = rng.bounded(sortedStore.size());
+        const qsizetype y =
+            i % 2 ? rng.bounded(sortedStore.size()) : std::min(x + 1, sortedStore.size() - 1);
+        for (const auto &[p, q] : {std::pair(x, y), std::pair(y, x)}) {
+            QVERIFY2(wordstore::rowLessThan(sortedStore.rowBytes(p), sortedStore.rowBytes(q)) ==
+                         referenceLess(sortedStore.word(p), sortedStore.word(q)),
+                     qPrintable(sortedStore.word(p) + " / " + sortedStore.word(q)));
+        }
     }
 }
 
@@ -206,6 +223,9 @@ void TestLargeLists::sortedEditsMatchReference()
         QStringList edited = sorted;
         wordstore::addWordSorted(edited, word);
         QCOMPARE(edited, expected);
+        const auto [store, row] = wordstore::addWordSorted(wordstore::WordStore(sorted), word);
+        QCOMPARE(store.toStringList(), expected);
+        QCOMPARE(store.word(row), word);
 
         // An unsorted list is sorted by its first edit.
         edited = unsorted;
@@ -213,6 +233,8 @@ void TestLargeLists::sortedEditsMatchReference()
         QStringList appended = unsorted;
         appended << word;
         QCOMPARE(edited, referenceSorted(appended));
+        QCOMPARE(wordstore::addWordSorted(wordstore::WordStore(unsorted), word).first.toStringList(),
+                 referenceSorted(appended));
     }
     for (int row : {0, 1, 15000, int(unsorted.size()) - 1}) {
         QStringList expected = sorted;
@@ -226,6 +248,9 @@ void TestLargeLists::sortedEditsMatchReference()
         edited = unsorted;
         wordstore::removeRowSorted(edited, row);
         QCOMPARE(edited, referenceSorted(expected));
+        QCOMPARE(
+            wordstore::removeRowSorted(wordstore::WordStore(unsorted), row).first.toStringList(),
+            referenceSorted(expected));
     }
 }
 
@@ -245,7 +270,7 @@ void TestLargeLists::firstLetterScansMatchReference()
             if (referenceStartsWith(word, key))
                 expected << word;
         }
-        QCOMPARE(finders::candidateFilter(words, key), expected);
+        QCOMPARE(finders::candidateFilter(words, key).toStringList(), expected);
 
         std::optional<int> first;
         const auto found = std::find_if(words.cbegin(), words.cend(), [&](const QString &w) {
@@ -254,6 +279,33 @@ void TestLargeLists::firstLetterScansMatchReference()
         if (found != words.cend())
             first = int(found - words.cbegin());
         QCOMPARE(finders::firstRowByKey(words, key), first);
+    }
+}
+
+void TestLargeLists::tileAndLengthSearchesMatchReference()
+{
+    // The searches read the rows' bytes, ASCII rows by a path of their own; the reference is
+    // the letter-pool test and the character count on the decoded words.
+    const QStringList words = mixedList(30000, 51);
+    QStringList tiles{"", "a", "tea", "retains", "KAT", "zzzzzzzzzzzzzzzzzzzz", "sat", "ss"};
+    for (int i = 0; i < 60; ++i)
+        tiles << mixedList(1, 60 + i).first();
+    for (const QString &letters : tiles) {
+        const LetterPool pool(letters);
+        QStringList expected;
+        for (const QString &word : words) {
+            if (pool.canMake(word))
+                expected << word;
+        }
+        QCOMPARE(finders::tileSearch(words, letters).toStringList(), expected);
+    }
+    for (int n = 1; n <= 25; ++n) {
+        QStringList expected;
+        for (const QString &word : words) {
+            if (finders::characterCount(word) == n)
+                expected << word;
+        }
+        QCOMPARE(finders::wordsOfLength(words, n).toStringList(), expected);
     }
 }
 
@@ -287,7 +339,7 @@ void TestLargeLists::wordCheckSearch()
              found.isEmpty() ? wordcheck::Verdict::NotInDictionary : wordcheck::Verdict::Good);
     QCOMPARE(result.foundWord, found);
     if (!found.isEmpty()) {
-        QCOMPARE(wordcheck::checkWord(typed, typed, candidates, {found.toUpper()}).verdict,
+        QCOMPARE(wordcheck::checkWord(typed, typed, candidates, QStringList{found.toUpper()}).verdict,
                  wordcheck::Verdict::Duplicate);
     }
 }

@@ -82,6 +82,9 @@ private slots:
     void unreadableFileIsNeverOverwrittenByEdits();
     void closingHandsOverAndNextInstanceRereads();
     void controlsAreLaidOutAsDesigned();
+    void untouchedRowsAreWrittenBackByteForByte();
+    void editsInsertAndRemoveSingleRows();
+    void largeCountIsNotCutOff();
 
 private:
     QString filePath() const
@@ -122,7 +125,12 @@ private:
     }
     static QStringList rows(Maintenance *w)
     {
-        return static_cast<QStringListModel *>(w->Wordwell->model())->stringList();
+        // What the list shows, row by row.
+        const QAbstractItemModel *model = w->Wordwell->model();
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, 0).data().toString();
+        return shown;
     }
     static std::optional<int> selectedRow(Maintenance *w)
     {
@@ -145,7 +153,7 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!m_closed || m_closed->count() != 1)
             return {QStringLiteral("<not emitted once>")};
-        return m_closed->takeFirst().at(0).toStringList();
+        return m_closed->takeFirst().at(0).value<wordstore::WordStore>().toStringList();
     }
 
     std::unique_ptr<QTemporaryDir> m_config;
@@ -184,7 +192,7 @@ void TestMaintenance::firstRunWritesDefaultSet()
     QCOMPARE(w->NumWords->text(), QStringLiteral("51,949"));
     QCOMPARE(Module1::NoWords, 51949);
     QCOMPARE(selectedRow(w), 0);
-    QCOMPARE(w->Wordwell2, wordstore::defaultWordSet());
+    QCOMPARE(w->Wordwell2.toStringList(), wordstore::defaultWordSet());
     QCOMPARE(closeAndTakeList(w), wordstore::defaultWordSet());
 }
 
@@ -418,19 +426,16 @@ void TestMaintenance::openAndCloseWithoutEditDoesNotWrite()
 
 void TestMaintenance::startUpSequenceNeverShowsWindow()
 {
-    // What the main window does at start: create, connect, show out of sight, close.
+    // What the main window does at start: create, connect, close, never shown.
     Maintenance *w = Maintenance::instance();
     QVERIFY(!w->isVisible());
     QCOMPARE(Maintenance::existing(), w);
     QStringList handedOver;
     connect(w, &Maintenance::wordListClosed, this,
-            [&handedOver](const QStringList &words) { handedOver = words; });
-    w->setAttribute(Qt::WA_DontShowOnScreen);
-    w->show();
-    QVERIFY(!w->windowHandle() || !w->windowHandle()->isVisible());
+            [&handedOver](const wordstore::WordStore &words) { handedOver = words.toStringList(); });
+    w->close();
     for (QWindow *window : QGuiApplication::topLevelWindows())
         QVERIFY(!window->isVisible());
-    w->close();
 
     QCOMPARE(handedOver, wordstore::defaultWordSet());
     QCOMPARE(fileWords(), wordstore::defaultWordSet());
@@ -593,6 +598,74 @@ void TestMaintenance::controlsAreLaidOutAsDesigned()
     for (const QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestMaintenance::untouchedRowsAreWrittenBackByteForByte()
+{
+    // Rows that are not valid UTF-8 (Latin-1 here) show with a replacement character, but an
+    // edit of another row writes them back as they were read.
+    writeFile("apple\r\ncaf\xe9\r\ndog\r\n\xff\xfe\r\n");
+    Maintenance *w = openShown();
+    QVERIFY(w);
+    QCOMPARE(rows(w).at(1), QStringLiteral("caf\uFFFD"));
+    QTest::keyClicks(w->NewWord, QStringLiteral("bee"));
+    QTest::keyClick(w->NewWord, Qt::Key_Return);
+    QCOMPARE(fileBytes(), QByteArray("apple\nbee\ncaf\xe9\ndog\n\xff\xfe\n"));
+
+    clickRow(w, 3); // dog
+    QTest::keyClick(w->Wordwell, Qt::Key_Return);
+    QCOMPARE(fileBytes(), QByteArray("apple\nbee\ncaf\xe9\n\xff\xfe\n"));
+    QCOMPARE(closeAndTakeList(w), (QStringList{"apple", "bee", QStringLiteral("caf\uFFFD"),
+                                               QStringLiteral("\uFFFD\uFFFD")}));
+}
+
+void TestMaintenance::editsInsertAndRemoveSingleRows()
+{
+    // An edit of a sorted list moves no other row: the view is told of one row, and keeps the
+    // rest (no reset, which would lay out every row again).
+    writeFile("ant\nbee\ndog\n");
+    Maintenance *w = openShown();
+    QVERIFY(w);
+    QAbstractItemModel *model = w->Wordwell->model();
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+
+    QTest::keyClicks(w->NewWord, QStringLiteral("cat"));
+    QTest::keyClick(w->NewWord, Qt::Key_Return);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), 2);
+    QCOMPARE(inserted.first().at(2).toInt(), 2);
+
+    clickRow(w, 1); // bee
+    QTest::keyClick(w->Wordwell, Qt::Key_Return);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().at(1).toInt(), 1);
+    QCOMPARE(removed.first().at(2).toInt(), 1);
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(rows(w), (QStringList{"ant", "cat", "dog"}));
+    QVERIFY(w->Wordwell->uniformItemSizes());
+}
+
+void TestMaintenance::largeCountIsNotCutOff()
+{
+    // The count of the largest list the pattern shows is drawn whole: no ink at the label's
+    // right edge, as there is when "1,000,000" is cut to "1,000,00".
+    Maintenance *w = openShown();
+    QVERIFY(w);
+    for (const QString &count : {QStringLiteral("1,000,000"), QStringLiteral("999,999,999")}) {
+        w->NumWords->setText(count);
+        const QImage image = w->NumWords->grab().toImage();
+        const QRgb paper = image.pixel(image.width() - 1, 0);
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            QCOMPARE(image.pixel(image.width() - 1, y), paper);
+            for (int x = 0; x < image.width(); ++x)
+                inked += image.pixel(x, y) != paper;
+        }
+        QVERIFY(inked > 0);
+        QCOMPARE(w->NumWords->text(), count); // the text itself stays whole
     }
 }
 

@@ -94,7 +94,7 @@ private slots:
     {
         w = freshWindow(kDogFixture);
         QVERIFY(startDogPuzzle());
-        QCOMPARE(w->LB2, (QStringList{"do", "dog"}));
+        QCOMPARE(w->LB2.toStringList(), (QStringList{"do", "dog"}));
         QString letters = w->ScrambledWord->text();
         std::sort(letters.begin(), letters.end());
         QCOMPARE(letters, QStringLiteral("dgo"));
@@ -111,7 +111,7 @@ private slots:
         // Choosing a letter moves the focus away and leaves the puzzle as it was.
         w->SelectedLetter->setCurrentIndex(2);
         QCOMPARE(QApplication::focusWidget(), w->Dummy);
-        QCOMPARE(w->LB2, (QStringList{"do", "dog"}));
+        QCOMPARE(w->LB2.toStringList(), (QStringList{"do", "dog"}));
         QCOMPARE(Module1::RandomWord, QStringLiteral("dog"));
     }
 
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(w->SelectedLetter->currentText(), QStringLiteral("g"));
         QCOMPARE(w->SelectedLetter->count(), 26); // nothing typed is added as an item
         QTest::mouseClick(w->MyNew, Qt::LeftButton);
-        QCOMPARE(w->LB2, (QStringList{"go", "god"}));
+        QCOMPARE(w->LB2.toStringList(), (QStringList{"go", "god"}));
 
         // Return in the box chooses the matching item, which moves the focus away.
         box->setFocus();

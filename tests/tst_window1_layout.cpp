@@ -154,7 +154,7 @@ private slots:
 
     void disabledButtonsIgnoreClicks()
     {
-        w->setMyDictionary({QStringLiteral("ab"), QStringLiteral("ba")});
+        w->setMyDictionary(QStringList{QStringLiteral("ab"), QStringLiteral("ba")});
         QTest::mouseClick(w->MyHint2, Qt::LeftButton);
         QTest::mouseClick(w->MyHint1, Qt::LeftButton);
         QCOMPARE(w->LB1->model()->rowCount(), 0);

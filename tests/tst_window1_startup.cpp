@@ -124,6 +124,10 @@ private slots:
         Module1::R.reset();
         App::Event_Open();
         qApp->removeEventFilter(&watcher);
+        // The hidden maintenance window is destroyed by then, not left to a deferred deletion
+        // (that would keep it, and a second copy of the list, alive for the whole session).
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<Maintenance *>(top), "a maintenance window is left behind");
 
         Window1 *w = Window1::existing();
         QVERIFY(w);
@@ -140,7 +144,7 @@ private slots:
         QVERIFY(!watcher.maintenanceShownOnScreen);
         QCOMPARE(Maintenance::existing(), nullptr);
         QCOMPARE(w->MyDictionary.size(), 51949);
-        QCOMPARE(w->MyDictionary, wordstore::defaultWordSet());
+        QCOMPARE(w->MyDictionary.toStringList(), wordstore::defaultWordSet());
         const QStringList lines = fileLines(wordsPath());
         QCOMPARE(lines.size(), 51949);
         QCOMPARE(lines.first(), QStringLiteral("aa"));
@@ -235,7 +239,7 @@ private slots:
     {
         writeFile(wordsPath(), "cat\nDog \n\nemu\n");
         Window1 *w = startWindow();
-        QCOMPARE(w->MyDictionary, (QStringList{"cat", "Dog "}));
+        QCOMPARE(w->MyDictionary.toStringList(), (QStringList{"cat", "Dog "}));
         QCOMPARE(fileLines(wordsPath()), (QStringList{"cat", "Dog ", "", "emu"})); // not written
     }
 
@@ -286,7 +290,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", m_config->file(QStringLiteral("blocker/config")).toLocal8Bit());
 
         Window1 *w = startWindow();
-        QCOMPARE(w->MyDictionary, wordstore::defaultWordSet());
+        QCOMPARE(w->MyDictionary.toStringList(), wordstore::defaultWordSet());
         QVERIFY(w->SoundOn()->isChecked());
         QVERIFY(w->close());
         QCOMPARE(lastQuitStatus(), std::optional<int>(0));
@@ -331,7 +335,7 @@ private slots:
         QCOMPARE(w->MyDictionary.size(), before);
         QVERIFY(m->close());
         QCOMPARE(w->MyDictionary.size(), before + 1);
-        QVERIFY(w->MyDictionary.contains(QStringLiteral("qqqx")));
+        QVERIFY(w->MyDictionary.toStringList().contains(QStringLiteral("qqqx")));
     }
 };
 

@@ -1,5 +1,6 @@
 // The word-list file (reading, writing, failures) and the sorted edits of the user's list.
 #include "core/word_list_file.h"
+#include "core/word_store.h"
 #include "file_test_support.h"
 
 #include <QDir>
@@ -34,6 +35,9 @@ private slots:
     void addWordMatchesAppendThenSort();
     void removeRowSorted_data();
     void removeRowSorted();
+    void storeKeepsRowBytes_data();
+    void storeKeepsRowBytes();
+    void storeEditsLeaveTheOriginal();
 };
 
 void TestWordStore::parse_data()
@@ -59,6 +63,13 @@ void TestWordStore::parse_data()
         << QStringList{" cat", "DOG ", "  ", "dog", "dog", "x"};
     QTest::addRow("unsorted stays unsorted")
         << QByteArray("zebra\napple\nmoth\n") << QStringList{"zebra", "apple", "moth"};
+    // The reader compares sixteen bytes at a time: line ends on either side of a block's edge.
+    QTest::addRow("CRLF across a block edge")
+        << QByteArray(15, 'a') + "\r\nb\r\n" << QStringList{QString(15, QLatin1Char('a')), "b"};
+    QTest::addRow("empty line at a block edge")
+        << QByteArray(15, 'a') + "\n\nc\n" << QStringList{QString(15, QLatin1Char('a'))};
+    QTest::addRow("last row in the tail after blocks")
+        << QByteArray(16, 'a') + "\nxyz" << QStringList{QString(16, QLatin1Char('a')), "xyz"};
     QTest::addRow("UTF-8 letters") << QByteArray("caf\xc3\xa9\n\xf0\x9f\x98\x80x\n")
                                    << QStringList{QStringLiteral("café"), QStringLiteral("😀x")};
 }
@@ -147,12 +158,12 @@ void TestWordStore::saveCreatesFolderAndWritesLines()
     QCOMPARE(readAll(path), QByteArray("cat\nDog\n emu\n"));
 
     // Replacing a longer file leaves nothing of it behind, and no temporary file either.
-    QVERIFY(saveWordListFile(path, {"ox"}));
+    QVERIFY(saveWordListFile(path, QStringList{"ox"}));
     QCOMPARE(readAll(path), QByteArray("ox\n"));
     QCOMPARE(QDir(dir.filePath("a/b")).entryList(QDir::Files | QDir::Hidden),
              QStringList{"tilewiseaiddictionary.txt"});
 
-    QVERIFY(saveWordListFile(path, {}));
+    QVERIFY(saveWordListFile(path, QStringList{}));
     QCOMPARE(readAll(path), QByteArray());
 }
 
@@ -357,6 +368,73 @@ void TestWordStore::removeRowSorted()
     QFETCH(QStringList, expected);
     wordstore::removeRowSorted(words, row);
     QCOMPARE(words, expected);
+}
+
+void TestWordStore::storeKeepsRowBytes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("saved"); // what a save of the rows writes
+    QTest::addColumn<QStringList>("words");
+    QTest::addRow("plain lines are the buffer")
+        << QByteArray("ab\ncd\n") << QByteArray("ab\ncd\n") << QStringList{"ab", "cd"};
+    QTest::addRow("Latin-1 stays Latin-1")
+        << QByteArray("caf\xe9\nok\n") << QByteArray("caf\xe9\nok\n")
+        << QStringList{QStringLiteral("caf\uFFFD"), "ok"};
+    QTest::addRow("CRLF and CR become LF")
+        << QByteArray("a\r\nb\rc\n") << QByteArray("a\nb\nc\n") << QStringList{"a", "b", "c"};
+    QTest::addRow("last line without a line end")
+        << QByteArray("a\nb") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::addRow("lines after the empty one are not written")
+        << QByteArray("a\n\nb\n") << QByteArray("a\n") << QStringList{"a"};
+    QTest::addRow("byte order marks and a lone CR byte's neighbours")
+        << QByteArray("\xef\xbb\xbfx\r\n\xff\r") << QByteArray("\xef\xbb\xbfx\n\xff\n")
+        << QStringList{QStringLiteral("\uFEFFx"), QStringLiteral("\uFFFD")};
+    QTest::addRow("empty file") << QByteArray() << QByteArray() << QStringList{};
+}
+
+void TestWordStore::storeKeepsRowBytes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, saved);
+    QFETCH(QStringList, words);
+    const WordStore store = WordStore::fromFileBytes(file);
+    QCOMPARE(store.toStringList(), words);
+    QCOMPARE(store.serialize(), saved);
+    QCOMPARE(WordStore::fromFileBytes(saved).serialize(), saved);
+
+    // A saved and reloaded store is the same list; a row edited elsewhere keeps the others.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("words.txt");
+    QVERIFY(saveWordListFile(path, store.inserted(store.size(), "new")));
+    WordStore loaded;
+    QCOMPARE(loadWordListFile(path, &loaded), LoadResult::Loaded);
+    QCOMPARE(loaded.serialize(), saved + "new\n");
+    QCOMPARE(loaded.removed(loaded.size() - 1).serialize(), saved);
+}
+
+void TestWordStore::storeEditsLeaveTheOriginal()
+{
+    const WordStore original = WordStore::fromFileBytes("bb\r\ndd\r\n");
+    const WordStore copy = original;
+    QVERIFY(copy.sharesRowsWith(original)); // a copy is the same buffer
+
+    const WordStore added = original.inserted(1, "cc").inserted(0, "aa").inserted(4, "ee");
+    QCOMPARE(added.toStringList(), (QStringList{"aa", "bb", "cc", "dd", "ee"}));
+    QCOMPARE(added.removed(0).removed(3).toStringList(), (QStringList{"bb", "cc", "dd"}));
+    QCOMPARE(added.removed(2).serialize(), QByteArray("aa\nbb\ndd\nee\n"));
+    QCOMPARE(original.toStringList(), (QStringList{"bb", "dd"}));
+    QCOMPARE(original.rowBytes(1), QByteArrayView("dd"));
+
+    // Sorted edits put the word at its place and say where; an empty list takes it as row 0.
+    const auto [withCat, row] = wordstore::addWordSorted(WordStore(QStringList{"ant", "Dog"}), "cat");
+    QCOMPARE(row, 1);
+    QCOMPARE(withCat.toStringList(), (QStringList{"ant", "cat", "Dog"}));
+    QCOMPARE(wordstore::addWordSorted(WordStore(), "x").second, 0);
+    QCOMPARE(wordstore::removeRowSorted(withCat, 0).first.toStringList(), (QStringList{"cat", "Dog"}));
+    // An unsorted list is sorted by its first edit: rows moved, no single row to name.
+    const auto [sorted, moved] = wordstore::addWordSorted(WordStore(QStringList{"b", "a"}), "c");
+    QCOMPARE(moved, -1);
+    QCOMPARE(sorted.toStringList(), (QStringList{"a", "b", "c"}));
 }
 
 QTEST_GUILESS_MAIN(TestWordStore)

@@ -9,6 +9,7 @@
 #include "ui/dotted_row_delegate.h"
 #include "ui/fitting_label.h"
 #include "ui/light_palette.h"
+#include "ui/word_list_model.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -19,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QStringListModel>
 
 #include <limits>
 
@@ -46,7 +46,8 @@ QPushButton *makeButton(QWidget *parent, const QString &caption, const QRect &ge
 
 QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry)
 {
-    // A caption too wide for its place in a larger desktop font shrinks rather than lose its end.
+    // A caption in a larger desktop font, or a count such as "1,000,000", that is too wide for
+    // its place is drawn smaller rather than cut off.
     auto *label = new FittingLabel(text, parent);
     label->setGeometry(geometry);
     label->setFont(boldSystemFont());
@@ -92,7 +93,7 @@ Maintenance::Maintenance() : QWidget(nullptr)
     useLightPalette(this);
     setFixedSize(300, 402);
     createControls();
-    Wordwell2 = wordstore::defaultWordSet();
+    Wordwell2 = wordstore::defaultWordStore();
     Event_Open();
 }
 
@@ -100,7 +101,7 @@ Maintenance::~Maintenance() = default;
 
 void Maintenance::createControls()
 {
-    m_model = new QStringListModel(this);
+    m_model = new WordListModel(this);
     Wordwell = new QListView(this);
     Wordwell->setGeometry(18, 16, 262, 162);
     Wordwell->setModel(m_model);
@@ -150,22 +151,19 @@ void Maintenance::createControls()
     connect(Default, &QPushButton::clicked, this, &Maintenance::Default_Action);
 }
 
+const wordstore::WordStore &Maintenance::wordStore() const
+{
+    return m_model->rows().store(); // every row of the store, in its order
+}
+
 QStringList Maintenance::words() const
 {
-    return m_model->stringList();
+    return wordStore().toStringList();
 }
 
-void Maintenance::setWords(const QStringList &words)
+void Maintenance::setWords(const wordstore::WordStore &words)
 {
-    m_model->setStringList(words); // one reset, however many rows
-}
-
-QStringList Maintenance::takeWords()
-{
-    // The model lets go of its rows, so that an edit of the returned list copies none of them.
-    QStringList list = words();
-    setWords({});
-    return list;
+    m_model->setRows(words); // one reset, however many rows
 }
 
 void Maintenance::selectFirstRow()
@@ -191,7 +189,7 @@ void Maintenance::Event_Open()
 
 void Maintenance::getTilewiseAidDictionary()
 {
-    QStringList loaded;
+    wordstore::WordStore loaded;
     switch (wordstore::loadWordListFile(wordListPath(), &loaded)) {
     case wordstore::LoadResult::Loaded:
         setWords(loaded);
@@ -216,12 +214,12 @@ void Maintenance::saveTilewiseAidDictionary()
     const QString path = wordListPath();
     // On failure the previous file stays intact; like every file problem, it is not reported.
     if (!path.isEmpty())
-        wordstore::saveWordListFile(path, words());
+        wordstore::saveWordListFile(path, wordStore());
 }
 
 void Maintenance::CopyToMyDictionary()
 {
-    emit wordListClosed(words());
+    emit wordListClosed(wordStore());
 }
 
 void Maintenance::Event_Close()
@@ -262,7 +260,7 @@ bool Maintenance::Wordwell_CellClick(int row, int column, int x, int y)
 
 void Maintenance::Wordwell_KeyUp(const QString &key)
 {
-    const std::optional<int> row = finders::firstRowByKey(words(), key);
+    const std::optional<int> row = finders::firstRowByKey(m_model->rows(), key);
     if (row)
         Wordwell->scrollTo(m_model->index(*row), QAbstractItemView::PositionAtTop);
 }
@@ -280,9 +278,11 @@ void Maintenance::AddWord_Action()
     // word would split it (or end the list) there: such text is not added.
     if (word.isEmpty() || word.contains(QLatin1Char('\n')) || word.contains(QLatin1Char('\r')))
         return;
-    QStringList list = takeWords();
-    wordstore::addWordSorted(list, word);
-    setWords(list);
+    const auto [list, row] = wordstore::addWordSorted(wordStore(), word);
+    if (row >= 0)
+        m_model->insertedRow(list, int(row));
+    else
+        setWords(list); // a list in no order was sorted: every row moved
     showCount();
     NewWord->setText(QString());
     m_defaultButton->setDefault(AddWord, false);
@@ -296,9 +296,11 @@ void Maintenance::DeleteWord_Action()
     if (selected.isEmpty())
         return;
     const int row = selected.first().row();
-    QStringList list = takeWords();
-    wordstore::removeRowSorted(list, row);
-    setWords(list);
+    const auto [list, at] = wordstore::removeRowSorted(wordStore(), row);
+    if (at >= 0)
+        m_model->removedRow(list, int(at));
+    else
+        setWords(list); // a list in no order was sorted: every row moved
     showCount();
     m_defaultButton->setDefault(DeleteWord, false);
     selectFirstRow();

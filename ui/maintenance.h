@@ -2,6 +2,8 @@
 // The word-list window: shows the user's word list, adds and deletes words, restores the
 // default word set, and rewrites the word-list file after every edit. It exists at most once;
 // closing it hands the list to whoever listens and destroys the window.
+#include "core/word_store.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -11,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QStringListModel;
+class WordListModel;
 
 class Maintenance : public QWidget
 {
@@ -25,7 +27,8 @@ public:
 
     ~Maintenance() override;
 
-    // The user's word list as it stands.
+    // The user's word list as it stands, and the same decoded into texts.
+    const wordstore::WordStore &wordStore() const;
     QStringList words() const;
 
     QListView *Wordwell;
@@ -36,11 +39,11 @@ public:
     QLineEdit *NewWord;
     QPushButton *Default;
     QFrame *Separator1;
-    QStringList Wordwell2; // the default word set, never shown
+    wordstore::WordStore Wordwell2; // the default word set, never shown
 
 signals:
     // Emitted when the window closes, with the user's word list.
-    void wordListClosed(const QStringList &words);
+    void wordListClosed(const wordstore::WordStore &words);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -62,13 +65,11 @@ private:
     void AddWord_Action();
     void DeleteWord_Action();
 
-    void setWords(const QStringList &words);
-    // The rows, leaving the list empty (its text is then the caller's alone).
-    QStringList takeWords();
+    void setWords(const wordstore::WordStore &words);
     void selectFirstRow();
     void showCount();
 
-    QStringListModel *m_model;
+    WordListModel *m_model;
     DefaultButtonRole *m_defaultButton;
     // Set when the word-list file exists but could not be read: the list then shows the
     // default set, and edits are not saved over the user's file until the user asks for the

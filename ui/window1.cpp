@@ -21,6 +21,7 @@
 #include "ui/menu_bar1.h"
 #include "ui/quit.h"
 #include "ui/self_test.h"
+#include "ui/word_list_model.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,7 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStringListModel>
+#include <QPointer>
 #include <QTimer>
 
 #include <limits>
@@ -219,7 +220,7 @@ void Window1::CreateControls()
     LB1->setObjectName(QStringLiteral("LB1"));
     LB1->setGeometry(242, 50, 138, 178);
     LB1->setFont(systemFont(0, false));
-    m_lb1Model = new QStringListModel(this);
+    m_lb1Model = new WordListModel(this);
     LB1->setModel(m_lb1Model);
     LB1->setUniformItemSizes(true);
     LB1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -354,7 +355,7 @@ void Window1::setTabOrderChain()
 
 QStringList Window1::LB1Rows() const
 {
-    return m_lb1Model->stringList();
+    return m_lb1Model->rows().toStringList();
 }
 
 QPushButton *Window1::defaultButton() const
@@ -362,16 +363,9 @@ QPushButton *Window1::defaultButton() const
     return m_defaultRole->current();
 }
 
-void Window1::setLB1Rows(const QStringList &rows)
+void Window1::setLB1Rows(const wordstore::WordSelection &rows)
 {
-    m_lb1Model->setStringList(rows); // one reset, however many rows
-}
-
-void Window1::appendLB1Row(const QString &word)
-{
-    const int row = m_lb1Model->rowCount();
-    m_lb1Model->insertRows(row, 1);
-    m_lb1Model->setData(m_lb1Model->index(row), word);
+    m_lb1Model->setRows(rows); // one reset, however many rows
 }
 
 void Window1::selectFirstLB1Row()
@@ -410,7 +404,7 @@ void Window1::setBackground(QLineEdit *field, const QColor &colour)
     field->setPalette(palette);
 }
 
-void Window1::setMyDictionary(const QStringList &words)
+void Window1::setMyDictionary(const wordstore::WordStore &words)
 {
     MyDictionary = words;
 }
@@ -489,10 +483,10 @@ void Window1::MyEnter_Action()
 {
     if (!Module1::MyLettersFlag) {
         const wordcheck::Result result =
-            wordcheck::checkWord(MyWord->text(), ScrambledWord->text(), LB2, LB1Rows());
+            wordcheck::checkWord(MyWord->text(), ScrambledWord->text(), LB2, m_lb1Model->rows());
         Response->setText(wordcheck::verdictText(result.verdict, SelectedLetter->currentText()));
         if (result.verdict == wordcheck::Verdict::Good) {
-            appendLB1Row(result.foundWord);
+            m_lb1Model->appendRow(LB2, result.foundRow);
             if (prefModule::SoundFlag)
                 playLaser();
             Notice->setText(finders::countText(m_lb1Model->rowCount()));
@@ -603,7 +597,7 @@ void Window1::showWordsOfLength(int n)
 
 bool Window1::LB1_KeyDown(const QString &key)
 {
-    const std::optional<int> row = finders::firstRowByKey(LB1Rows(), key);
+    const std::optional<int> row = finders::firstRowByKey(m_lb1Model->rows(), key);
     if (!row)
         return false;
     LB1->scrollTo(m_lb1Model->index(*row), QAbstractItemView::PositionAtTop);
@@ -793,12 +787,13 @@ void Window1::keepBottomOnScreen()
 void Window1::loadWordStore()
 {
     // The maintenance window loads the word-list file (or the default set on a first run) as it
-    // opens, and hands its list over as it closes. It is never seen.
-    Maintenance *m = Maintenance::instance();
+    // opens, and hands its list over as it closes. It is never seen, so it is never shown (which
+    // would lay out its list for nobody), and it is destroyed at once: a deferred deletion
+    // posted before the event loop runs is not guaranteed to happen.
+    QPointer<Maintenance> m = Maintenance::instance();
     connect(m, &Maintenance::wordListClosed, this, &Window1::setMyDictionary, Qt::UniqueConnection);
-    m->setAttribute(Qt::WA_DontShowOnScreen);
-    m->show();
     m->close();
+    delete m;
 }
 
 void Window1::closeEvent(QCloseEvent *event)

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the puzzle (left), hints and the results table (middle), and the finders
 // (right). The controls keep their design names; the handlers call the core functions.
+#include "core/word_store.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
@@ -16,7 +18,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QStringListModel;
+class WordListModel;
 class QTimer;
 
 class Window1 : public QMainWindow
@@ -43,8 +45,8 @@ public:
     QFrame *Line1 = nullptr;
     QListView *LB1 = nullptr;
     QPushButton *MyNew = nullptr;
-    QStringList MyDictionary; // the active word list
-    QStringList LB2;          // the candidate list of the current puzzle
+    wordstore::WordStore MyDictionary; // the active word list
+    wordstore::WordSelection LB2;      // the candidate list of the current puzzle
     QComboBox *Dummy = nullptr;
     QLabel *Notice = nullptr;
     QLabel *Hint = nullptr;
@@ -123,7 +125,7 @@ public:
 
 public slots:
     // Replaces the active word list (the maintenance window's list, as it closes).
-    void setMyDictionary(const QStringList &words);
+    void setMyDictionary(const wordstore::WordStore &words);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -139,8 +141,7 @@ private:
     void describeFromLabels();
     void setTabOrderChain();
     void showWordsOfLength(int n);
-    void setLB1Rows(const QStringList &rows);
-    void appendLB1Row(const QString &word);
+    void setLB1Rows(const wordstore::WordSelection &rows);
     void selectFirstLB1Row();
     void setLabel3(const QString &text);
     void setDefault(QPushButton *button, bool on);
@@ -152,7 +153,7 @@ private:
 
     static void setBackground(QLineEdit *field, const QColor &colour);
 
-    QStringListModel *m_lb1Model = nullptr;
+    WordListModel *m_lb1Model = nullptr;
     DefaultButtonRole *m_defaultRole = nullptr;
     QHash<QString, std::function<bool()>> m_menuHandlers;
     bool m_closing = false;

@@ -1,0 +1,238 @@
+// Side-by-side figures, each printed as a ratio to a floor measured in the same run:
+// - start-up to the first shown main window, against a bare Qt window of the same size built
+//   here, each in a fresh process, runs interleaved;
+// - the peak memory of a session (start-up, New, Hint 2, Maintenance open, add, delete,
+//   close) against the bare window's process;
+// - tile search and Hint 2 against one plain pass over the same bytes;
+// - Maintenance open, add and delete, with the repaint that follows.
+// At the default set's 51,949 words and at 1,000,000 words. Prints figures; never fails on time.
+#include "core/finders.h"
+#include "core/module1.h"
+#include "core/puzzle.h"
+#include "core/word_list_file.h"
+#include "core/word_store.h"
+#include "ui/app.h"
+#include "ui/maintenance.h"
+#include "ui/quit.h"
+#include "ui/window1.h"
+#include "timing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+volatile qsizetype g_sink = 0;
+
+using wordstore::WordStore;
+
+// About n words: the default words and made-up variants of each, sorted.
+WordStore syntheticStore(qsizetype n)
+{
+    static const char *const suffixes[] = {"q",  "zx", "kk", "ja", "vy", "xqz", "wv",
+                                           "jj", "qq", "zz", "xv", "kq", "jv", "qz",
+                                           "vv", "xx", "zq", "kz", "jx", "vq"};
+    const WordStore &base = wordstore::defaultWordStore();
+    QStringList words;
+    words.reserve(n);
+    for (const char *suffix : suffixes) {
+        for (qsizetype i = 0; i < base.size() && words.size() < n; ++i)
+            words << base.word(i) + QLatin1String(suffix);
+    }
+    for (qsizetype i = 0; i < base.size() && words.size() < n; ++i)
+        words << base.word(i);
+    return WordStore(words).sorted();
+}
+
+// ---- Child processes: one start-up each ----
+
+// Prints "shown <ms since the process began> <peak KiB>" once the window is exposed; the
+// app then plays a short session and prints "session <peak KiB>" and its Maintenance figures.
+int child(const QString &kind, int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (kind == QLatin1String("bare")) {
+        QWidget window;
+        window.resize(555, 300);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return 1;
+        std::printf("shown %lld\nsession %lld\n", bench::peakResidentKiB(),
+                    bench::peakResidentKiB());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    setQuitFunction([](int) {});
+    App::Event_Open();
+    Window1 *w = Window1::existing();
+    if (!w || !QTest::qWaitForWindowExposed(w))
+        return 1;
+    std::printf("shown %lld\n", bench::peakResidentKiB());
+    std::fflush(stdout);
+
+    auto settle = [] { QCoreApplication::processEvents(); };
+    w->MyNew->click();
+    w->MyHint2->click();
+    settle();
+    const int runs = 5;
+    const bench::Figures open = bench::measure(
+        runs,
+        [] {
+            if (Maintenance *m = Maintenance::existing())
+                m->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        },
+        [&] {
+            w->_WordMaintenanceShowMaintenance_Action();
+            settle();
+        });
+    Maintenance *m = Maintenance::existing();
+    const bench::Figures add = bench::measure(
+        runs, [&] { m->NewWord->setText(QStringLiteral("blickq")); },
+        [&] {
+            m->AddWord->click();
+            settle();
+        });
+    const bench::Figures remove = bench::measure(
+        runs,
+        [&] {
+            const QModelIndex middle = m->Wordwell->model()->index(
+                m->Wordwell->model()->rowCount() / 2, 0);
+            m->Wordwell->selectionModel()->setCurrentIndex(middle,
+                                                           QItemSelectionModel::ClearAndSelect);
+        },
+        [&] {
+            m->DeleteWord->click();
+            settle();
+        });
+    m->close();
+    settle();
+    std::printf("session %lld\nopen %.2f %.2f\nadd %.2f %.2f\ndelete %.2f %.2f\n",
+                bench::peakResidentKiB(), open.median, open.max, add.median, add.max,
+                remove.median, remove.max);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+struct ChildResult
+{
+    double startMs = 0;
+    QMap<QString, QList<double>> values; // first word of a line: the numbers after it
+};
+
+ChildResult runChild(const QString &kind, const QString &configDir)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir);
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    ChildResult result;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    QByteArray out;
+    while (!out.contains('\n') && process.waitForReadyRead(30000))
+        out += process.readAllStandardOutput();
+    result.startMs = double(timer.nsecsElapsed()) / 1e6;
+    process.waitForFinished(120000);
+    out += process.readAllStandardOutput();
+    for (const QByteArray &line : out.split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() < 2)
+            continue;
+        QList<double> numbers;
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            numbers << parts[i].toDouble();
+        result.values.insert(QString::fromLatin1(parts[0]), numbers);
+    }
+    return result;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+// One plain pass over the bytes: the floor for any search that reads every word.
+qsizetype plainPass(const QByteArray &bytes)
+{
+    qsizetype lines = 0;
+    for (const char c : bytes)
+        lines += c == '\n';
+    return lines;
+}
+
+void compareSizes(const WordStore &words, const QString &label)
+{
+    QTemporaryDir config;
+    wordstore::saveWordListFile(
+        QDir(config.path()).filePath(QString::fromLatin1(wordstore::kWordListFileName)), words);
+
+    const int runs = 9;
+    QList<double> bare, app, bareKiB, appKiB;
+    ChildResult last;
+    for (int i = 0; i < runs; ++i) { // interleaved, so that both see the same machine
+        const ChildResult b = runChild(QStringLiteral("bare"), config.path());
+        last = runChild(QStringLiteral("app"), config.path());
+        bare << b.startMs;
+        app << last.startMs;
+        bareKiB << b.values.value(QStringLiteral("session")).value(0);
+        appKiB << last.values.value(QStringLiteral("session")).value(0);
+    }
+    std::printf("\n%s (%lld words, file %.1f MB)\n", qPrintable(label), qint64(words.size()),
+                double(words.serialize().size()) / 1e6);
+    std::printf("  %-38s %9.1f ms  vs bare %7.1f ms  ratio %5.2f\n",
+                "start-up to first shown window", median(app), median(bare),
+                median(app) / median(bare));
+    std::printf("  %-38s %9.1f MiB vs bare %7.1f MiB ratio %5.2f\n", "peak memory of a session",
+                median(appKiB) / 1024, median(bareKiB) / 1024, median(appKiB) / median(bareKiB));
+    for (const char *what : {"open", "add", "delete"}) {
+        const QList<double> v = last.values.value(QString::fromLatin1(what));
+        std::printf("  Maintenance %-26s %9.2f ms  (slowest %.2f ms)\n", what, v.value(0),
+                    v.value(1));
+    }
+
+    // Searches in this process, on the same rows.
+    const QByteArray bytes = words.serialize();
+    const bench::Figures pass = bench::measure(21, bench::nothing,
+                                               [&] { g_sink = g_sink + plainPass(bytes); });
+    QRandomGenerator rng(2024);
+    QStringList letters = puzzle::letterList(QStringLiteral("retains"));
+    puzzle::scramble(letters, rng);
+    const QString scrambled = letters.join(QString());
+    for (const auto &[name, tiles] :
+         {std::pair("tile search \"retains\"", QStringLiteral("retains")),
+          std::pair("Hint 2 (scrambled letters)", scrambled),
+          std::pair("tile search \"qz\"", QStringLiteral("qz"))}) {
+        const bench::Figures search = bench::measure(21, bench::nothing, [&, &t = tiles] {
+            g_sink = g_sink + finders::tileSearch(words, t).size();
+        });
+        std::printf("  %-38s %9.2f ms  vs one byte pass %6.2f ms  ratio %5.2f\n", name,
+                    search.median, pass.median, search.median / pass.median);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--child") == 0)
+        return child(QString::fromLatin1(argv[2]), argc, argv);
+    QCoreApplication app(argc, argv);
+    compareSizes(wordstore::defaultWordStore(), QStringLiteral("default word set"));
+    compareSizes(syntheticStore(1000000), QStringLiteral("one million words"));
+    return 0;
+}

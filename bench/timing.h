@@ -1,0 +1,57 @@
+#pragma once
+// The benchmarks' one timing helper: repeated runs of an action, each after its preparation
+// (not timed), reported as the median and the slowest run in milliseconds; and the process's
+// peak resident memory.
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+struct Figures
+{
+    double median = 0;
+    double max = 0;
+};
+
+inline Figures measure(int runs, const std::function<void()> &prepare,
+                       const std::function<void()> &act)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
+        QElapsedTimer timer;
+        timer.start();
+        act();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back()};
+}
+
+inline double medianMs(int runs, const std::function<void()> &prepare,
+                       const std::function<void()> &act)
+{
+    return measure(runs, prepare, act).median;
+}
+
+inline void nothing() {}
+
+// The peak resident set size of this process (VmHWM) in KiB, or -1 where it is not known.
+inline qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+} // namespace bench

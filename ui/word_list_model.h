@@ -1,0 +1,31 @@
+#pragma once
+// A one-column list model over rows of a word store. It keeps the store (shared) and row
+// numbers, not one text per row: a row's text is decoded only when a view asks for it.
+#include "core/word_store.h"
+
+#include <QAbstractListModel>
+
+class WordListModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    // The views ask for every row's index when they lay out: answered without the base
+    // class's round of virtual calls.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    const wordstore::WordSelection &rows() const { return m_rows; }
+    // Replaces every row at once (one reset, however many rows).
+    void setRows(const wordstore::WordSelection &rows);
+    // rows is the list with one row more than now, at row: only that row is inserted.
+    void insertedRow(const wordstore::WordSelection &rows, int row);
+    // rows is the list without the row at row: only that row is removed.
+    void removedRow(const wordstore::WordSelection &rows, int row);
+    // Adds row i of from at the end.
+    void appendRow(const wordstore::WordSelection &from, qsizetype i);
+
+private:
+    wordstore::WordSelection m_rows;
+};
