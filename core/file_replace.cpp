@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <csignal>
+
 bool replaceFileAtomically(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty() || !QFileInfo(path).absoluteDir().mkpath(QStringLiteral(".")))
@@ -19,4 +21,9 @@ bool replaceFileAtomically(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit();
+}
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -1,6 +1,7 @@
 #include "core/word_list_file.h"
 
 #include "core/file_replace.h"
+#include "core/regular_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,13 +67,12 @@ QByteArray serializeWordList(const QStringList &words)
 LoadResult loadWordListFile(const QString &path, QStringList *words)
 {
     words->clear();
-    const QFileInfo info(path);
-    if (!info.exists())
+    const regularfile::Contents file = regularfile::read(path);
+    if (file.status == regularfile::Status::Missing)
         return LoadResult::Missing;
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    if (file.status != regularfile::Status::Read)
         return LoadResult::Unreadable;
-    *words = parseWordList(file.readAll());
+    *words = parseWordList(file.bytes);
     return LoadResult::Loaded;
 }
 

@@ -1,4 +1,5 @@
 // The preferences file: parsing, loading with its defaults, and the atomic save.
+#include "core/file_replace.h"
 #include "core/preferences.h"
 #include "core/preferences_folder.h"
 #include "file_test_support.h"
@@ -59,6 +60,7 @@ void TestPreferences::setConfigHome(const QString &path)
 
 void TestPreferences::initTestCase()
 {
+    ignoreFileSizeSignal(); // as the program does at start
     QVERIFY(m_dir.isValid());
     setConfigHome(m_dir.filePath("config"));
 }
