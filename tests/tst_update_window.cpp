@@ -3,6 +3,7 @@
 #include "net/update_document.h"
 #include "ui/self_test.h"
 #include "ui/update_window.h"
+#include "update_server.h"
 #include "version.h"
 
 #include <QAbstractButton>
@@ -18,72 +19,6 @@
 #include <QTest>
 
 namespace {
-
-// Serves one canned answer to every request; "never" keeps the connection open unanswered.
-class UpdateServer : public QObject
-{
-    Q_OBJECT
-public:
-    enum class Mode { Answer, Never, BreakHalfway };
-
-    UpdateServer()
-    {
-        QVERIFY(m_server.listen(QHostAddress::LocalHost));
-        connect(&m_server, &QTcpServer::newConnection, this, &UpdateServer::accept);
-    }
-    QUrl address() const
-    {
-        return QUrl(
-            QString("http://127.0.0.1:%1/Updates/tilewiseaid.xml").arg(m_server.serverPort()));
-    }
-    void answer(int status, const QByteArray &body)
-    {
-        m_mode = Mode::Answer;
-        m_response =
-            QByteArray("HTTP/1.1 ") + QByteArray::number(status) + " Status\r\n" +
-            "Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(body.size()) +
-            "\r\nConnection: close\r\n\r\n" + body;
-    }
-    void setMode(Mode mode) { m_mode = mode; }
-
-    QList<QByteArray> requests;
-    int clientsGone = 0;
-
-private:
-    void accept()
-    {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-                ++clientsGone;
-                socket->deleteLater();
-            });
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        }
-    }
-    void read(QTcpSocket *socket)
-    {
-        QByteArray &request = m_partial[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        requests << request;
-        if (m_mode == Mode::Never)
-            return;
-        if (m_mode == Mode::BreakHalfway) {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<CurrentVersion>1.");
-            socket->flush();
-            socket->abort();
-            return;
-        }
-        socket->write(m_response);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_partial;
-    Mode m_mode = Mode::Answer;
-    QByteArray m_response;
-};
 
 // One dialog that the update window showed, as the user saw it.
 struct Shown

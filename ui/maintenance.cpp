@@ -187,6 +187,8 @@ void Maintenance::Event_Open()
 void Maintenance::getTilewiseAidDictionary()
 {
     QStringList loaded;
+    // Taken first: a change made while the file is read shows as a change at the next edit.
+    m_seen = wordstore::fileIdentity(wordListPath());
     switch (wordstore::loadWordListFile(wordListPath(), &loaded)) {
     case wordstore::LoadResult::Loaded:
         setWords(loaded);
@@ -210,8 +212,26 @@ void Maintenance::saveTilewiseAidDictionary()
         return;
     const QString path = wordListPath();
     // On failure the previous file stays intact; like every file problem, it is not reported.
-    if (!path.isEmpty())
-        wordstore::saveWordListFile(path, words());
+    if (!path.isEmpty() && wordstore::saveWordListFile(path, words()))
+        m_seen = wordstore::fileIdentity(path);
+}
+
+QStringList Maintenance::listAfter(const wordstore::WordListEdit &edit)
+{
+    using wordstore::LoadResult;
+    const QString path = wordListPath();
+    const wordstore::FileIdentity now = wordstore::fileIdentity(path);
+    std::optional<QStringList> onDisk;
+    if (!m_fileUnreadable && !(now == m_seen)) {
+        QStringList read;
+        const LoadResult result = wordstore::loadWordListFile(path, &read);
+        if (result == LoadResult::Loaded)
+            onDisk = std::move(read);
+        else if (result == LoadResult::Unreadable)
+            m_fileUnreadable = true; // someone else's file now: leave it alone
+        // Missing: deleted behind our back; the window's list is saved anew.
+    }
+    return wordstore::listAfterEdit(m_seen, now, takeWords(), onDisk, edit);
 }
 
 void Maintenance::CopyToMyDictionary()
@@ -275,9 +295,7 @@ void Maintenance::AddWord_Action()
     // word would split it (or end the list) there: such text is not added.
     if (word.isEmpty() || word.contains(QLatin1Char('\n')) || word.contains(QLatin1Char('\r')))
         return;
-    QStringList list = takeWords();
-    wordstore::addWordSorted(list, word);
-    setWords(list);
+    setWords(listAfter({wordstore::WordListEdit::Kind::Add, word}));
     showCount();
     NewWord->setText(QString());
     m_defaultButton->setDefault(AddWord, false);
@@ -291,9 +309,8 @@ void Maintenance::DeleteWord_Action()
     if (selected.isEmpty())
         return;
     const int row = selected.first().row();
-    QStringList list = takeWords();
-    wordstore::removeRowSorted(list, row);
-    setWords(list);
+    const QString word = m_model->index(row).data().toString();
+    setWords(listAfter({wordstore::WordListEdit::Kind::Delete, word}));
     showCount();
     m_defaultButton->setDefault(DeleteWord, false);
     selectFirstRow();

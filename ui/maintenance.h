@@ -2,6 +2,8 @@
 // The word-list window: shows the user's word list, adds and deletes words, restores the
 // default word set, and rewrites the word-list file after every edit. It exists at most once;
 // closing it hands the list to whoever listens and destroys the window.
+#include "core/word_list_sync.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -62,6 +64,9 @@ private:
     void AddWord_Action();
     void DeleteWord_Action();
 
+    // The window's list with the edit applied, or the file's when another program changed
+    // it since this window last read or wrote it.
+    QStringList listAfter(const wordstore::WordListEdit &edit);
     void setWords(const QStringList &words);
     // The rows, leaving the list empty (its text is then the caller's alone).
     QStringList takeWords();
@@ -74,4 +79,6 @@ private:
     // default set, and edits are not saved over the user's file until the user asks for the
     // default set explicitly.
     bool m_fileUnreadable = false;
+    // The word-list file as this window last read or wrote it.
+    wordstore::FileIdentity m_seen;
 };
