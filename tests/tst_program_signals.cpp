@@ -1,15 +1,19 @@
-// The built program as a separate process, as a desktop session or a shell treats it: it
-// ends normally on termination signals however many arrive, and a save that the file-size
-// limit stops does not end it.
+// Termination signals and the file-size limit. Mostly the built program as a separate process,
+// as a desktop session or a shell treats it: it ends normally on termination signals however
+// many arrive, and a save that the file-size limit stops does not end it.
+#include "ui/termination_signals.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +40,7 @@ class TestProgramSignals : public QObject
     Q_OBJECT
 
 private slots:
+    void signalsWhileTheEventLoopIsBusy();
     void init();
     void cleanup();
     void terminationSignals_data();
@@ -55,6 +60,37 @@ private:
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QProcess> m_program;
 };
+
+void TestProgramSignals::signalsWhileTheEventLoopIsBusy()
+{
+    // In this process: signals that arrive while the event loop is busy (a long New) are
+    // not read until it is free again. However many come, none may block in its handler.
+    QWidget window;
+    int closes = 0;
+    struct CloseCounter : QObject
+    {
+        int *count;
+        explicit CloseCounter(int *c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Close)
+                ++*count;
+            return false;
+        }
+    } counter(&closes);
+    window.installEventFilter(&counter);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    closeOnTerminationSignals(&window);
+
+    ::alarm(30); // a handler that blocks would hang the test: end it instead
+    for (int i = 0; i < 5000; ++i)
+        ::raise(i % 2 ? SIGTERM : SIGINT);
+    ::alarm(0);
+    QTRY_VERIFY(!window.isVisible());
+    QTest::qWait(100);
+    QCOMPARE(closes, 1); // the burst asked once
+}
 
 void TestProgramSignals::init()
 {
@@ -110,29 +146,42 @@ bool TestProgramSignals::waitUntilReady()
 
 void TestProgramSignals::terminationSignals_data()
 {
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QList<int>>("signals");
+    QTest::addColumn<bool>("burst");
+    QTest::addColumn<QList<int>>("kinds");
 
-    QTest::addRow("one SIGTERM") << 1 << QList<int>{SIGTERM};
-    QTest::addRow("one SIGHUP") << 1 << QList<int>{SIGHUP};
-    // Far more than the socket that carries them to the event loop holds unread.
-    QTest::addRow("3000 SIGTERM") << 3000 << QList<int>{SIGTERM};
-    QTest::addRow("3000 mixed") << 3000 << QList<int>{SIGTERM, SIGINT, SIGHUP};
+    QTest::addRow("one SIGTERM") << false << QList<int>{SIGTERM};
+    QTest::addRow("one SIGHUP") << false << QList<int>{SIGHUP};
+    // Signals keep coming while the program shuts down, far more than the socket that
+    // carries them to the event loop holds unread (Ctrl+C held down, a script's kill loop).
+    QTest::addRow("burst of SIGTERM") << true << QList<int>{SIGTERM};
+    QTest::addRow("burst of mixed") << true << QList<int>{SIGTERM, SIGINT, SIGHUP};
 }
 
 void TestProgramSignals::terminationSignals()
 {
-    QFETCH(int, count);
-    QFETCH(QList<int>, signals);
+    QFETCH(bool, burst);
+    QFETCH(QList<int>, kinds);
 
     QVERIFY(start());
     QVERIFY(waitUntilReady());
     QVERIFY(QFile::exists(configFile(wordListName))); // the first run's default set
-    const qint64 pid = m_program->processId();
-    for (int i = 0; i < count; ++i)
-        ::kill(pid_t(pid), signals[i % signals.size()]);
+    const pid_t pid = pid_t(m_program->processId());
+    if (!burst) {
+        ::kill(pid, kinds.first());
+    } else {
+        // Until the program has ended, or for 20 s: a program that hangs never ends.
+        qint64 sent = 0;
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired() && !m_program->waitForFinished(1)) {
+            for (int i = 0; i < 200; ++i)
+                ::kill(pid, kinds[sent++ % kinds.size()]);
+        }
+        QVERIFY2(m_program->state() == QProcess::NotRunning,
+                 qPrintable(QStringLiteral("still running after %1 signals").arg(sent)));
+    }
 
-    QVERIFY2(m_program->waitForFinished(60000), "the program did not end");
+    if (m_program->state() != QProcess::NotRunning)
+        QVERIFY2(m_program->waitForFinished(60000), "the program did not end");
     QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program->exitCode(), 0);
     QFile prefs(configFile(prefsName));
@@ -156,5 +205,5 @@ void TestProgramSignals::fileSizeLimitCancelsSaves()
              QStringList{QString::fromLatin1(prefsName)});
 }
 
-QTEST_GUILESS_MAIN(TestProgramSignals)
+QTEST_MAIN(TestProgramSignals)
 #include "tst_program_signals.moc"
