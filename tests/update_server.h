@@ -32,6 +32,15 @@ inline QByteArray gzipped(const QByteArray &bytes)
            littleEndian(crc) + littleEndian(quint32(bytes.size()));
 }
 
+// 256 MB of blanks in 260 KB: 16 gzip members one after another, which a reader takes as one
+// body. Larger than the buffers between server and reader, so the transfer is still under way
+// when the reader gives up on it.
+inline QByteArray gzipBomb()
+{
+    const QByteArray member = gzipped(QByteArray(16 * 1024 * 1024, ' '));
+    return member.repeated(16);
+}
+
 // Serves one canned answer to every request; "never" keeps the connection open unanswered.
 class UpdateServer : public QObject
 {
