@@ -10,6 +10,11 @@ bool replaceFileAtomically(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty() || !QFileInfo(path).absoluteDir().mkpath(QStringLiteral(".")))
         return false;
+    // Only a regular file is replaced. QSaveFile follows links: a link to /dev/zero would
+    // have it create its temporary file in /dev and rename it over the device.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -551,12 +551,16 @@ void TestMaintenance::fileThatIsNoRegularFileIsLeftAlone()
     QTest::keyClicks(w->NewWord, QStringLiteral("blick"));
     QTest::keyClick(w->NewWord, Qt::Key_Return);
     QCOMPARE(rows(w).size(), 51950);
+    // Not even the default set is written there: not through a link into /dev, nor over a
+    // pipe that some other program may be using.
+    QTest::mouseClick(w->Default, Qt::LeftButton);
+    QCOMPARE(rows(w), wordstore::defaultWordSet());
     const QFileInfo info(filePath());
     if (kind == "fifo")
-        QVERIFY(info.isFile() == false && info.exists());
+        QVERIFY(!info.isFile() && info.exists() && !info.isSymLink());
     else
         QCOMPARE(info.symLinkTarget(), kind);
-    QCOMPARE(closeAndTakeList(w).size(), 51950);
+    QCOMPARE(closeAndTakeList(w), wordstore::defaultWordSet());
 }
 
 void TestMaintenance::editsKeepWordsSavedByAnotherWriter()

@@ -285,6 +285,12 @@ void TestPreferences::saveFailureLeavesOldFile()
     QVERIFY(QFileInfo(prefsPath() + "/inner").isDir());
     QVERIFY(QDir(prefsPath()).removeRecursively());
 
+    // A link to a device is not followed into /dev, nor replaced.
+    QVERIFY(QFile::link("/dev/null", prefsPath()));
+    QVERIFY(!savePrefs(1, 2));
+    QCOMPARE(QFileInfo(prefsPath()).symLinkTarget(), QString("/dev/null"));
+    QVERIFY(QFile::remove(prefsPath()));
+
     // The write fails (the file-size limit stops it, also for root): the old file stays.
     const QByteArray old = "#Window1Position 10,20\r\n#Sound True\r\n";
     QVERIFY(writeFile(prefsPath(), old));
