@@ -117,6 +117,9 @@ bool TestProgramSignals::start(rlim_t fileSizeLimit)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", m_config->path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // In the sanitizer build: what is checked here is how the program ends, not what the
+    // libraries it uses leave allocated at exit.
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
     m_program->setProcessEnvironment(env);
     m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_program->setChildProcessModifier([fileSizeLimit] {
