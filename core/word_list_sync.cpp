@@ -40,9 +40,8 @@ QStringList applyEdit(QStringList words, const WordListEdit &edit)
     return words;
 }
 
-QStringList listAfterEdit(const FileIdentity &seen, const FileIdentity &now,
-                          const QStringList &own, const std::optional<QStringList> &onDisk,
-                          const WordListEdit &edit)
+QStringList listAfterEdit(const FileIdentity &seen, const FileIdentity &now, const QStringList &own,
+                          const std::optional<QStringList> &onDisk, const WordListEdit &edit)
 {
     const bool changed = !(seen == now);
     return applyEdit(changed && onDisk ? *onDisk : own, edit);

@@ -41,8 +41,7 @@ QStringList applyEdit(QStringList words, const WordListEdit &edit);
 // The list to save after an edit. seen: the file as this window last read or wrote it; now: as
 // it is. When they differ, the edit applies to onDisk (the file read again; nullopt when it
 // could not be read, and then also to own), else to own, the window's list.
-QStringList listAfterEdit(const FileIdentity &seen, const FileIdentity &now,
-                          const QStringList &own, const std::optional<QStringList> &onDisk,
-                          const WordListEdit &edit);
+QStringList listAfterEdit(const FileIdentity &seen, const FileIdentity &now, const QStringList &own,
+                          const std::optional<QStringList> &onDisk, const WordListEdit &edit);
 
 } // namespace wordstore

@@ -318,8 +318,8 @@ inline bool makeNotRegular(const QString &kind, const QString &path)
 // preferences folder in use (a scratch folder).
 inline QString checkNotRegular(const QString &kind, const QString &configHome)
 {
-    const QString words = configHome + QStringLiteral("/") +
-                          QString::fromLatin1(wordstore::kWordListFileName);
+    const QString words =
+        configHome + QStringLiteral("/") + QString::fromLatin1(wordstore::kWordListFileName);
     const QString prefs =
         configHome + QStringLiteral("/") + QString::fromLatin1(prefModule::kPrefsFileName);
     if (!makeNotRegular(kind, words) || !makeNotRegular(kind, prefs))

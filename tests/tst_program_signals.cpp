@@ -52,10 +52,7 @@ private:
     bool start(rlim_t fileSizeLimit = 0);
     // Waits until the program can take termination signals the way it means to.
     bool waitUntilReady();
-    QString configFile(const char *name) const
-    {
-        return m_config->filePath(QLatin1String(name));
-    }
+    QString configFile(const char *name) const { return m_config->filePath(QLatin1String(name)); }
 
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QProcess> m_program;

@@ -80,8 +80,8 @@ void TestRegularFile::kinds_data()
     QTest::addRow("folder") << "folder" << int(Status::NotRegular) << QByteArray();
     // Would be read without end (until the memory runs out).
     QTest::addRow("/dev/zero") << "link to /dev/zero" << int(Status::NotRegular) << QByteArray();
-    QTest::addRow("/dev/urandom")
-        << "link to /dev/urandom" << int(Status::NotRegular) << QByteArray();
+    QTest::addRow("/dev/urandom") << "link to /dev/urandom" << int(Status::NotRegular)
+                                  << QByteArray();
     // Would block in open() until someone writes, or read whatever a writer sends.
     QTest::addRow("named pipe") << "named pipe" << int(Status::NotRegular) << QByteArray();
     QTest::addRow("named pipe with a writer")

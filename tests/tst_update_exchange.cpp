@@ -31,8 +31,8 @@ private:
     std::unique_ptr<UpdateServer> m_server;
 };
 
-bool TestUpdateExchange::run(UpdateExchange &exchange, QSignalSpy &documents,
-                             QSignalSpy &failures, const QUrl &address)
+bool TestUpdateExchange::run(UpdateExchange &exchange, QSignalSpy &documents, QSignalSpy &failures,
+                             const QUrl &address)
 {
     exchange.start(address);
     if (!QTest::qWaitFor([&] { return documents.size() + failures.size() > 0; }, 20000))
@@ -47,8 +47,9 @@ void TestUpdateExchange::document_data()
     QTest::addColumn<QString>("content");
 
     auto plain = [](int status, const QByteArray &body) {
-        return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Length: " +
-               QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        return "HTTP/1.1 " + QByteArray::number(status) +
+               " Status\r\nContent-Length: " + QByteArray::number(body.size()) +
+               "\r\nConnection: close\r\n\r\n" + body;
     };
     QTest::addRow("200") << plain(200, "<CurrentVersion>1.2</CurrentVersion>")
                          << "<CurrentVersion>1.2</CurrentVersion>";

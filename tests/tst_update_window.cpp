@@ -35,7 +35,7 @@ struct Shown
     QString defaultButton;
     QString labelText; // the update window's Label1 at that moment
     bool barVisible = false;
-    int height = 0;              // of the dialog as shown
+    int height = 0;                  // of the dialog as shown
     bool informativeScrolls = false; // the explanation text is taller than its view
 };
 
@@ -376,8 +376,7 @@ void TestUpdateWindow::communicationError()
     } else {
         const QByteArray bomb = gzipBomb();
         server->answerRaw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
-                          QByteArray::number(bomb.size()) + "\r\nConnection: close\r\n\r\n" +
-                          bomb);
+                          QByteArray::number(bomb.size()) + "\r\nConnection: close\r\n\r\n" + bomb);
     }
     QWidget otherWindow; // the focus goes back to the main window, not just to any window
     otherWindow.show();

@@ -111,4 +111,3 @@ private:
     Mode m_mode = Mode::Answer;
     QByteArray m_response;
 };
-
