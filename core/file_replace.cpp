@@ -4,9 +4,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <csignal>
+
 bool replaceFileAtomically(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty() || !QFileInfo(path).absoluteDir().mkpath(QStringLiteral(".")))
+        return false;
+    // Only a regular file is replaced. QSaveFile follows links: a link to /dev/zero would
+    // have it create its temporary file in /dev and rename it over the device.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -19,4 +26,9 @@ bool replaceFileAtomically(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit();
+}
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

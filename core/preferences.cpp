@@ -2,9 +2,8 @@
 
 #include "core/file_replace.h"
 #include "core/preferences_folder.h"
+#include "core/regular_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <limits>
 
 namespace prefModule {
@@ -50,12 +49,12 @@ QList<directiveClass> parseDirectives(const QByteArray &content)
 
 bool extractDirectives(const std::optional<QString> &path)
 {
-    if (!path || path->isEmpty() || QFileInfo(*path).isDir())
+    if (!path)
         return false;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
+    const regularfile::Contents file = regularfile::read(*path);
+    if (file.status != regularfile::Status::Read)
         return false;
-    gDirectives.append(parseDirectives(file.readAll()));
+    gDirectives.append(parseDirectives(file.bytes));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "core/word_list_file.h"
 
 #include "core/file_replace.h"
+#include "core/regular_file.h"
 #include "core/sort_key.h"
 #include "core/word_store.h"
 
@@ -44,13 +45,12 @@ QByteArray serializeWordList(const QStringList &words)
 LoadResult loadWordListFile(const QString &path, WordStore *words)
 {
     *words = WordStore();
-    const QFileInfo info(path);
-    if (!info.exists())
+    const regularfile::Contents file = regularfile::read(path);
+    if (file.status == regularfile::Status::Missing)
         return LoadResult::Missing;
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    if (file.status != regularfile::Status::Read)
         return LoadResult::Unreadable;
-    *words = WordStore::fromFileBytes(file.readAll()); // the rows point into this buffer
+    *words = WordStore::fromFileBytes(file.bytes); // the rows point into this buffer
     return LoadResult::Loaded;
 }
 

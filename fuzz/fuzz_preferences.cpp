@@ -10,6 +10,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     // Before the first look-up of the preferences folder.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratchFolder().path()));
+    // Not a matter of content, so checked once: both readers refuse devices, pipes, folders.
+    for (const QString &kind : readerchecks::notRegularKinds())
+        failWith(readerchecks::checkNotRegular(kind, scratchFolder().path()));
     return 0;
 }
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
 
 namespace readerchecks {
 
@@ -314,6 +315,57 @@ inline QString checkPreferences(const QByteArray &bytes, const QString &configHo
     if (extractDirectives(std::nullopt))
         return QStringLiteral("extractDirectives accepted an absent file");
     return {};
+}
+
+// ---- Files that are no regular files ----
+
+// The kinds of non-regular file that the word list or the preferences file may turn out to be:
+// a device read without end, a named pipe that blocks open(), a folder.
+inline const QStringList &notRegularKinds()
+{
+    static const QStringList kinds{QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"),
+                                   QStringLiteral("fifo"), QStringLiteral("folder")};
+    return kinds;
+}
+
+// Puts a file of that kind at path (an existing one is removed first).
+inline bool makeNotRegular(const QString &kind, const QString &path)
+{
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    return QFile::link(kind, path);
+}
+
+// Both readers refuse such a file at once, as a file that cannot be read: the word list
+// reads as unreadable and empty, the preferences take their defaults. configHome: the
+// preferences folder in use (a scratch folder).
+inline QString checkNotRegular(const QString &kind, const QString &configHome)
+{
+    const QString words =
+        configHome + QStringLiteral("/") + QString::fromLatin1(wordstore::kWordListFileName);
+    const QString prefs =
+        configHome + QStringLiteral("/") + QString::fromLatin1(prefModule::kPrefsFileName);
+    if (!makeNotRegular(kind, words) || !makeNotRegular(kind, prefs))
+        return QStringLiteral("could not make %1").arg(kind);
+    QString failure;
+    QStringList list{QStringLiteral("stale")};
+    if (wordstore::loadWordListFile(words, &list) != wordstore::LoadResult::Unreadable ||
+        !list.isEmpty())
+        failure = QStringLiteral("the word list read %1 as %2").arg(kind, shown(list));
+    prefModule::reset();
+    prefModule::loadPrefs();
+    if (failure.isEmpty() && (prefModule::Window1Top != 150 || prefModule::Window1Left != 150 ||
+                              !prefModule::SoundFlag || !prefModule::gDirectives.isEmpty()))
+        failure = QStringLiteral("the preferences read %1 as a file").arg(kind);
+    for (const QString &path : {words, prefs}) {
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
+    return failure;
 }
 
 // ---- The update document ----

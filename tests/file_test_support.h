@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QString>
 
-#include <csignal>
 #include <sys/resource.h>
 
 namespace filetest {
@@ -22,30 +21,25 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // Limits the size of files that this process writes, so that a write fails even for root
-// (a full disk, as far as the program can tell).
+// (a full disk, as far as the program can tell). The test must set up signals as the program
+// does (ignoreFileSizeSignal), or the first write past the limit ends it.
 class FileSizeLimit
 {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_saved;
         limit.rlim_cur = bytes;
         m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
     bool active() const { return m_active; }
 
 private:
     rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
     bool m_active = false;
 };
 

@@ -19,6 +19,8 @@ private slots:
     void preferences();
     void updateDocument_data() { addInputs("fuzz_update_document"); }
     void updateDocument();
+    void notRegularFiles_data();
+    void notRegularFiles();
 
 private:
     static void addInputs(const char *target);
@@ -72,6 +74,20 @@ void TestFuzzRegressions::preferences()
 void TestFuzzRegressions::updateDocument()
 {
     CHECK_INPUT(readerchecks::checkUpdateDocument(input));
+}
+
+void TestFuzzRegressions::notRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : readerchecks::notRegularKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void TestFuzzRegressions::notRegularFiles()
+{
+    QFETCH(QString, kind);
+    const QString failure = readerchecks::checkNotRegular(kind, configHome());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_GUILESS_MAIN(TestFuzzRegressions)

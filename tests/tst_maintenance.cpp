@@ -23,6 +23,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <linux/capability.h>
 #include <optional>
 #include <sys/syscall.h>
@@ -80,6 +82,9 @@ private slots:
     void emptyAddAndDeleteWithoutSelectionChangeNothing();
     void fileProblemsKeepWindowWorking();
     void unreadableFileIsNeverOverwrittenByEdits();
+    void fileThatIsNoRegularFileIsLeftAlone_data();
+    void fileThatIsNoRegularFileIsLeftAlone();
+    void editsKeepWordsSavedByAnotherWriter();
     void closingHandsOverAndNextInstanceRereads();
     void controlsAreLaidOutAsDesigned();
     void untouchedRowsAreWrittenBackByteForByte();
@@ -526,6 +531,74 @@ void TestMaintenance::unreadableFileIsNeverOverwrittenByEdits()
     // Asking for the default set is the user's own choice to replace the list.
     QTest::mouseClick(w->Default, Qt::LeftButton);
     QCOMPARE(fileWords(), wordstore::defaultWordSet());
+}
+
+void TestMaintenance::fileThatIsNoRegularFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("link to /dev/zero") << "/dev/zero";
+    QTest::addRow("link to /dev/urandom") << "/dev/urandom";
+    QTest::addRow("named pipe") << "fifo";
+}
+
+void TestMaintenance::fileThatIsNoRegularFileIsLeftAlone()
+{
+    // Read without end, or blocked in open(): treated as a file that cannot be read.
+    QFETCH(QString, kind);
+    const QByteArray path = QFile::encodeName(filePath());
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind, filePath()));
+
+    Maintenance *w = openShown();
+    QVERIFY(w);
+    QCOMPARE(rows(w), wordstore::defaultWordSet());
+    QTest::keyClicks(w->NewWord, QStringLiteral("blick"));
+    QTest::keyClick(w->NewWord, Qt::Key_Return);
+    QCOMPARE(rows(w).size(), 51950);
+    // Not even the default set is written there: not through a link into /dev, nor over a
+    // pipe that some other program may be using.
+    QTest::mouseClick(w->Default, Qt::LeftButton);
+    QCOMPARE(rows(w), wordstore::defaultWordSet());
+    const QFileInfo info(filePath());
+    if (kind == "fifo")
+        QVERIFY(!info.isFile() && info.exists() && !info.isSymLink());
+    else
+        QCOMPARE(info.symLinkTarget(), kind);
+    QCOMPARE(closeAndTakeList(w), wordstore::defaultWordSet());
+}
+
+void TestMaintenance::editsKeepWordsSavedByAnotherWriter()
+{
+    // Another copy of the program saves the file (a new file each time), or an editor writes
+    // it in place, while this window is open: no word that either saved is lost.
+    writeFile("cat\n");
+    Maintenance *w = openShown();
+    QVERIFY(w);
+    QVERIFY(wordstore::saveWordListFile(filePath(), {"aaone", "cat"}));
+    QTest::keyClicks(w->NewWord, QStringLiteral("bbtwo"));
+    QTest::keyClick(w->NewWord, Qt::Key_Return);
+    QCOMPARE(fileWords(), (QStringList{"aaone", "bbtwo", "cat"}));
+    QCOMPARE(rows(w), fileWords());
+
+    QVERIFY(wordstore::saveWordListFile(filePath(), {"aaone", "bbtwo", "cat", "ccthree"}));
+    clickRow(w, 2); // "cat", as the window shows it
+    QTest::keyClick(w->Wordwell, Qt::Key_Return);
+    QCOMPARE(fileWords(), (QStringList{"aaone", "bbtwo", "ccthree"}));
+    QCOMPARE(rows(w), fileWords());
+
+    QTest::qWait(20); // a later modification time
+    writeFile("aaone\nbbtwo\nccthree\ndd\n");
+    QTest::keyClicks(w->NewWord, QStringLiteral("ee"));
+    QTest::keyClick(w->NewWord, Qt::Key_Return);
+    QCOMPARE(fileWords(), (QStringList{"aaone", "bbtwo", "ccthree", "dd", "ee"}));
+
+    // Unchanged since this window's own save: its list is the file's.
+    QTest::keyClicks(w->NewWord, QStringLiteral("ff"));
+    QTest::keyClick(w->NewWord, Qt::Key_Return);
+    QCOMPARE(fileWords(), (QStringList{"aaone", "bbtwo", "ccthree", "dd", "ee", "ff"}));
+    QCOMPARE(closeAndTakeList(w), fileWords());
 }
 
 void TestMaintenance::closingHandsOverAndNextInstanceRereads()

@@ -1,4 +1,5 @@
 // The preferences file: parsing, loading with its defaults, and the atomic save.
+#include "core/file_replace.h"
 #include "core/preferences.h"
 #include "core/preferences_folder.h"
 #include "file_test_support.h"
@@ -59,6 +60,7 @@ void TestPreferences::setConfigHome(const QString &path)
 
 void TestPreferences::initTestCase()
 {
+    ignoreFileSizeSignal(); // as the program does at start
     QVERIFY(m_dir.isValid());
     setConfigHome(m_dir.filePath("config"));
 }
@@ -282,6 +284,12 @@ void TestPreferences::saveFailureLeavesOldFile()
     QVERIFY(!savePrefs(1, 2));
     QVERIFY(QFileInfo(prefsPath() + "/inner").isDir());
     QVERIFY(QDir(prefsPath()).removeRecursively());
+
+    // A link to a device is not followed into /dev, nor replaced.
+    QVERIFY(QFile::link("/dev/null", prefsPath()));
+    QVERIFY(!savePrefs(1, 2));
+    QCOMPARE(QFileInfo(prefsPath()).symLinkTarget(), QString("/dev/null"));
+    QVERIFY(QFile::remove(prefsPath()));
 
     // The write fails (the file-size limit stops it, also for root): the old file stays.
     const QByteArray old = "#Window1Position 10,20\r\n#Sound True\r\n";

@@ -1,8 +1,10 @@
 // The update check end to end through the real windows, against a local HTTP server; and the
 // version window that starts it.
 #include "net/update_document.h"
+#include "ui/available_height.h"
 #include "ui/self_test.h"
 #include "ui/update_window.h"
+#include "update_server.h"
 #include "version.h"
 
 #include <QAbstractButton>
@@ -14,77 +16,13 @@
 #include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
 namespace {
-
-// Serves one canned answer to every request; "never" keeps the connection open unanswered.
-class UpdateServer : public QObject
-{
-    Q_OBJECT
-public:
-    enum class Mode { Answer, Never, BreakHalfway };
-
-    UpdateServer()
-    {
-        QVERIFY(m_server.listen(QHostAddress::LocalHost));
-        connect(&m_server, &QTcpServer::newConnection, this, &UpdateServer::accept);
-    }
-    QUrl address() const
-    {
-        return QUrl(
-            QString("http://127.0.0.1:%1/Updates/tilewiseaid.xml").arg(m_server.serverPort()));
-    }
-    void answer(int status, const QByteArray &body)
-    {
-        m_mode = Mode::Answer;
-        m_response =
-            QByteArray("HTTP/1.1 ") + QByteArray::number(status) + " Status\r\n" +
-            "Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(body.size()) +
-            "\r\nConnection: close\r\n\r\n" + body;
-    }
-    void setMode(Mode mode) { m_mode = mode; }
-
-    QList<QByteArray> requests;
-    int clientsGone = 0;
-
-private:
-    void accept()
-    {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-                ++clientsGone;
-                socket->deleteLater();
-            });
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        }
-    }
-    void read(QTcpSocket *socket)
-    {
-        QByteArray &request = m_partial[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        requests << request;
-        if (m_mode == Mode::Never)
-            return;
-        if (m_mode == Mode::BreakHalfway) {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<CurrentVersion>1.");
-            socket->flush();
-            socket->abort();
-            return;
-        }
-        socket->write(m_response);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_partial;
-    Mode m_mode = Mode::Answer;
-    QByteArray m_response;
-};
 
 // One dialog that the update window showed, as the user saw it.
 struct Shown
@@ -98,6 +36,8 @@ struct Shown
     QString defaultButton;
     QString labelText; // the update window's Label1 at that moment
     bool barVisible = false;
+    int height = 0;                  // of the dialog as shown
+    bool informativeScrolls = false; // the explanation text is taller than its view
 };
 
 QString document(const QString &version, const QString &description, const QString &free)
@@ -178,6 +118,14 @@ void TestUpdateWindow::init()
             if (!s.informative.isEmpty() && label->text() == s.informative)
                 s.informativePlain = label->textFormat() == Qt::PlainText;
         s.icon = box.icon();
+        box.show();
+        if (QTest::qWaitForWindowExposed(&box)) {
+            s.height = box.frameGeometry().height();
+            for (QScrollArea *area : box.findChildren<QScrollArea *>())
+                if (area->widget() && area->widget()->property("text") == s.informative)
+                    s.informativeScrolls = area->verticalScrollBar()->maximum() > 0;
+        }
+        box.hide();
         for (QAbstractButton *button : box.buttons())
             s.buttons << button->text().remove('&');
         s.buttons.sort();
@@ -310,6 +258,12 @@ void TestUpdateWindow::anotherVersion_data()
         << 500 << "<html><body><h1>Internal Server Error</h1></body></html>"
         << ""
         << "" << false;
+    // Complete and as written, in a dialog that fits the screen: the text scrolls.
+    QString longText;
+    for (int line = 1; line <= 1000; ++line) // within the body cap
+        longText += QString("Line %1 of the release notes, long enough to wrap.\n").arg(line);
+    QTest::addRow("very long description")
+        << 200 << document("6.0", longText, "No") << "6.0" << longText << false;
     QTest::addRow("HTTP 404 naming a version") << 404 << document("5.0", "Gone", "Yes") << "5.0"
                                                << "Gone" << true;
 }
@@ -333,6 +287,9 @@ void TestUpdateWindow::anotherVersion()
     QVERIFY(dialog.text.contains(free ? "This is a free upgrade. " : "This is a paid upgrade. "));
     QCOMPARE(dialog.informative, description);
     QVERIFY(dialog.informativePlain);
+    QVERIFY2(dialog.height > 0 && dialog.height <= availableScreenHeight(),
+             qPrintable(QString::number(dialog.height)));
+    QCOMPARE(dialog.informativeScrolls, description.size() > 10000);
     QCOMPARE(dialog.icon, QMessageBox::Question);
     QCOMPARE(dialog.buttons, (QStringList{"Cancel", "Go to Website", "OK"}));
     QCOMPARE(dialog.defaultButton, QString("OK"));
@@ -401,11 +358,10 @@ void TestUpdateWindow::communicationError_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("code");
 
+    // Which ending gives which code is the exchange's (tst_update_exchange); here, what the
+    // window shows for a failure, also one that the network stack never finishes.
     QTest::addRow("closed port") << "closed port" << int(QNetworkReply::ConnectionRefusedError);
-    QTest::addRow("connection breaks halfway")
-        << "halfway" << int(QNetworkReply::RemoteHostClosedError);
-    // Far more than an update document: the check stops reading and reports it.
-    QTest::addRow("oversized body") << "oversized" << int(QNetworkReply::UnknownContentError);
+    QTest::addRow("compressed bomb") << "bomb" << int(QNetworkReply::UnknownContentError);
 }
 
 void TestUpdateWindow::communicationError()
@@ -418,12 +374,10 @@ void TestUpdateWindow::communicationError()
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         updateWindow::setDocumentAddress(
             QUrl(QString("http://127.0.0.1:%1/Updates/tilewiseaid.xml").arg(closed.serverPort())));
-    } else if (fault == "halfway") {
-        server->setMode(UpdateServer::Mode::BreakHalfway);
     } else {
-        QByteArray body = document(current, "", "").toUtf8();
-        body += QByteArray(8 * 1024 * 1024, ' ');
-        server->answer(200, body);
+        const QByteArray bomb = gzipBomb();
+        server->answerRaw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                          QByteArray::number(bomb.size()) + "\r\nConnection: close\r\n\r\n" + bomb);
     }
     QWidget otherWindow; // the focus goes back to the main window, not just to any window
     otherWindow.show();
@@ -440,7 +394,7 @@ void TestUpdateWindow::communicationError()
     QCOMPARE(shown[0].buttons, QStringList{"OK"});
     QTRY_VERIFY(!selfTest::existing());
     QTRY_COMPARE(QApplication::activeWindow(), mainWindow);
-    if (fault == "oversized")
+    if (fault == "bomb")
         QTRY_COMPARE(server->clientsGone, 1); // the transfer was abandoned
 }
 

@@ -1,4 +1,5 @@
 // The word-list file (reading, writing, failures) and the sorted edits of the user's list.
+#include "core/file_replace.h"
 #include "core/word_list_file.h"
 #include "core/word_store.h"
 #include "file_test_support.h"
@@ -17,6 +18,7 @@ class TestWordStore : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ignoreFileSizeSignal(); } // as the program does at start
     void parse_data();
     void parse();
     void parseInvalidUtf8();

@@ -1,3 +1,4 @@
+#include "core/file_replace.h"
 #include "ui/app.h"
 #include "ui/app_icon.h"
 #include "version.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tilewise-aid"));
     QApplication::setOrganizationName(QStringLiteral("Tilewise Aid"));

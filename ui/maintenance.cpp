@@ -190,6 +190,8 @@ void Maintenance::Event_Open()
 void Maintenance::getTilewiseAidDictionary()
 {
     wordstore::WordStore loaded;
+    // Taken first: a change made while the file is read shows as a change at the next edit.
+    m_seen = wordstore::fileIdentity(wordListPath());
     switch (wordstore::loadWordListFile(wordListPath(), &loaded)) {
     case wordstore::LoadResult::Loaded:
         setWords(loaded);
@@ -213,8 +215,33 @@ void Maintenance::saveTilewiseAidDictionary()
         return;
     const QString path = wordListPath();
     // On failure the previous file stays intact; like every file problem, it is not reported.
-    if (!path.isEmpty())
-        wordstore::saveWordListFile(path, wordStore());
+    if (!path.isEmpty() && wordstore::saveWordListFile(path, wordStore()))
+        m_seen = wordstore::fileIdentity(path);
+}
+
+void Maintenance::applyEdit(const wordstore::WordListEdit &edit)
+{
+    using wordstore::LoadResult;
+    const QString path = wordListPath();
+    const wordstore::FileIdentity now = wordstore::fileIdentity(path);
+    std::optional<wordstore::WordStore> onDisk;
+    if (!m_fileUnreadable && !(now == m_seen)) {
+        wordstore::WordStore read;
+        const LoadResult result = wordstore::loadWordListFile(path, &read);
+        if (result == LoadResult::Loaded)
+            onDisk = std::move(read);
+        else if (result == LoadResult::Unreadable)
+            m_fileUnreadable = true; // someone else's file now: leave it alone
+        // Missing: deleted behind our back; the window's list is saved anew.
+    }
+    const wordstore::EditResult result =
+        wordstore::listAfterEdit(m_seen, now, wordStore(), onDisk, edit);
+    if (result.row < 0)
+        setWords(result.words); // rows moved or were read again: one reset
+    else if (edit.kind == wordstore::WordListEdit::Kind::Add)
+        m_model->insertedRow(result.words, int(result.row));
+    else
+        m_model->removedRow(result.words, int(result.row));
 }
 
 void Maintenance::CopyToMyDictionary()
@@ -278,11 +305,7 @@ void Maintenance::AddWord_Action()
     // word would split it (or end the list) there: such text is not added.
     if (word.isEmpty() || word.contains(QLatin1Char('\n')) || word.contains(QLatin1Char('\r')))
         return;
-    const auto [list, row] = wordstore::addWordSorted(wordStore(), word);
-    if (row >= 0)
-        m_model->insertedRow(list, int(row));
-    else
-        setWords(list); // a list in no order was sorted: every row moved
+    applyEdit({wordstore::WordListEdit::Kind::Add, word});
     showCount();
     NewWord->setText(QString());
     m_defaultButton->setDefault(AddWord, false);
@@ -296,11 +319,7 @@ void Maintenance::DeleteWord_Action()
     if (selected.isEmpty())
         return;
     const int row = selected.first().row();
-    const auto [list, at] = wordstore::removeRowSorted(wordStore(), row);
-    if (at >= 0)
-        m_model->removedRow(list, int(at));
-    else
-        setWords(list); // a list in no order was sorted: every row moved
+    applyEdit({wordstore::WordListEdit::Kind::Delete, wordStore().word(row), row});
     showCount();
     m_defaultButton->setDefault(DeleteWord, false);
     selectFirstRow();

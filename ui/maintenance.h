@@ -2,6 +2,7 @@
 // The word-list window: shows the user's word list, adds and deletes words, restores the
 // default word set, and rewrites the word-list file after every edit. It exists at most once;
 // closing it hands the list to whoever listens and destroys the window.
+#include "core/word_list_sync.h"
 #include "core/word_store.h"
 
 #include <QStringList>
@@ -66,6 +67,9 @@ private:
     void DeleteWord_Action();
 
     void setWords(const wordstore::WordStore &words);
+    // Applies an edit to the window's list, or to the file's when another program changed it
+    // since this window last read or wrote it, and shows the result.
+    void applyEdit(const wordstore::WordListEdit &edit);
     void selectFirstRow();
     void showCount();
 
@@ -75,4 +79,6 @@ private:
     // default set, and edits are not saved over the user's file until the user asks for the
     // default set explicitly.
     bool m_fileUnreadable = false;
+    // The word-list file as this window last read or wrote it.
+    wordstore::FileIdentity m_seen;
 };

@@ -1,6 +1,8 @@
 #include "ui/update_window.h"
 
 #include "net/update_document.h"
+#include "net/update_exchange.h"
+#include "ui/scrolling_message_text.h"
 #include "ui/self_test.h"
 #include "version.h"
 
@@ -10,9 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -61,23 +60,6 @@ void closeVersionWindow()
 {
     if (selfTest *window = selfTest::existing())
         window->close();
-}
-
-// Qt reports a reply whose HTTP status is 400 or above as an error, yet the server did answer
-// with a whole page: these are the error codes that it derives from such a status.
-bool isAnsweredByServer(const QNetworkReply &reply)
-{
-    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || status.toInt() < 400)
-        return false;
-    const int code = reply.error();
-    return (code >= QNetworkReply::ContentAccessDenied &&
-            code <= QNetworkReply::UnknownContentError &&
-            code != QNetworkReply::ContentReSendError) ||
-           (code >= QNetworkReply::InternalServerError &&
-            code <= QNetworkReply::UnknownServerError) ||
-           code == QNetworkReply::ProxyAuthenticationRequiredError ||
-           code == QNetworkReply::ProtocolInvalidOperationError;
 }
 
 } // namespace
@@ -140,8 +122,10 @@ updateWindow::updateWindow()
     m_progressBar1->setTextVisible(false);
     m_progressBar1->setAccessibleName(QStringLiteral("Update check progress"));
 
-    m_hp = new QNetworkAccessManager(this);
+    m_hp = new UpdateExchange(this);
     m_hp->setObjectName(QStringLiteral("hp"));
+    connect(m_hp, &UpdateExchange::documentReceived, this, &updateWindow::hp_PageReceived);
+    connect(m_hp, &UpdateExchange::failed, this, &updateWindow::hp_Error);
 
     m_pushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
     m_pushButton1->setObjectName(QStringLiteral("PushButton1"));
@@ -191,60 +175,16 @@ void updateWindow::Event_Open()
 {
     m_progressBar1->setMaximum(0); // indeterminate
 
-    m_reply = m_hp->get(QNetworkRequest(documentAddress()));
-    m_reply->setReadBufferSize(maxBodyBytes + 1);
-    connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::replyDataArrived);
-    connect(m_reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
+    m_hp->start(documentAddress());
 
     // The main window does not take the focus here: Qt would activate it behind this modal
     // window, whose Cancel (Return, Escape) would then be out of the keyboard's reach. It gets
     // the focus back when the check ends.
 }
 
-void updateWindow::replyDataArrived()
-{
-    if (!m_reply)
-        return;
-    m_body += m_reply->readAll();
-    if (m_body.size() > maxBodyBytes) {
-        m_bodyTooLarge = true;
-        m_body.clear();
-        m_reply->abort(); // finishes the reply at once
-    }
-}
-
-void updateWindow::replyFinished()
-{
-    QNetworkReply *reply = m_reply;
-    if (!reply)
-        return;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->deleteLater(); // it is still emitting finished()
-
-    if (m_bodyTooLarge) {
-        hp_Error(QNetworkReply::UnknownContentError);
-        return;
-    }
-    // The HTTP status is not examined: a server's error page is a document like any other.
-    if (reply->error() == QNetworkReply::NoError || isAnsweredByServer(*reply)) {
-        m_body += reply->readAll();
-        const QString content = QString::fromUtf8(m_body);
-        m_body.clear();
-        hp_PageReceived(content);
-        return;
-    }
-    hp_Error(reply->error());
-}
-
 void updateWindow::dropRequest()
 {
-    if (QNetworkReply *reply = m_reply) {
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    m_hp->cancel();
 }
 
 void updateWindow::showMessage(const QString &text, QMessageBox::Icon icon)
@@ -305,6 +245,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     website->setAccessibleName(website->text());
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Cancel);
+    letInformativeTextScroll(*box);
 
     QAbstractButton *pressed = outside().runModal(*box);
     const bool toWebsite = pressed && pressed == website;

@@ -10,10 +10,10 @@
 
 class QAbstractButton;
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QProgressBar;
 class QPushButton;
+
+class UpdateExchange;
 
 class updateWindow : public QDialog
 {
@@ -40,13 +40,9 @@ public:
     static void setDocumentAddress(const QUrl &address);
     static QUrl documentAddress();
 
-    // A body larger than this ends the check as a communication error (QNetworkReply's
-    // UnknownContentError); an update document is a few hundred bytes.
-    static constexpr qint64 maxBodyBytes = 64 * 1024;
-
     QLabel *Label1() const { return m_label1; }
     QProgressBar *ProgressBar1() const { return m_progressBar1; }
-    QNetworkAccessManager *hp() const { return m_hp; }
+    UpdateExchange *hp() const { return m_hp; }
     QPushButton *PushButton1() const { return m_pushButton1; }
 
     void hp_PageReceived(const QString &content);
@@ -66,17 +62,12 @@ protected:
 
 private:
     updateWindow();
-    void replyDataArrived();
-    void replyFinished();
     void dropRequest();
     void showMessage(const QString &text, QMessageBox::Icon icon);
 
     QLabel *m_label1 = nullptr;
     QProgressBar *m_progressBar1 = nullptr;
-    QNetworkAccessManager *m_hp = nullptr;
+    UpdateExchange *m_hp = nullptr;
     QPushButton *m_pushButton1 = nullptr;
-    QPointer<QNetworkReply> m_reply;
-    QByteArray m_body;
-    bool m_bodyTooLarge = false;
     bool m_opened = false;
 };

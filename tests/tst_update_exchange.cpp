@@ -1,0 +1,161 @@
+// The update check's HTTP exchange without any window, against a local server: every way a
+// reply can end is reported exactly once, as the document or as an error code.
+#include "net/update_exchange.h"
+#include "update_server.h"
+
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestUpdateExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
+    void init() { m_server = std::make_unique<UpdateServer>(); }
+    void cleanup() { m_server.reset(); }
+
+    void document_data();
+    void document();
+    void failure_data();
+    void failure();
+    void cancelReportsNothing();
+
+private:
+    // Runs the exchange until it reports, then a little longer to catch a second report.
+    bool run(UpdateExchange &exchange, QSignalSpy &documents, QSignalSpy &failures,
+             const QUrl &address);
+
+    std::unique_ptr<UpdateServer> m_server;
+};
+
+bool TestUpdateExchange::run(UpdateExchange &exchange, QSignalSpy &documents, QSignalSpy &failures,
+                             const QUrl &address)
+{
+    exchange.start(address);
+    if (!QTest::qWaitFor([&] { return documents.size() + failures.size() > 0; }, 20000))
+        return false;
+    QTest::qWait(300);
+    return !exchange.isRunning();
+}
+
+void TestUpdateExchange::document_data()
+{
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<QString>("content");
+
+    auto plain = [](int status, const QByteArray &body) {
+        return "HTTP/1.1 " + QByteArray::number(status) +
+               " Status\r\nContent-Length: " + QByteArray::number(body.size()) +
+               "\r\nConnection: close\r\n\r\n" + body;
+    };
+    QTest::addRow("200") << plain(200, "<CurrentVersion>1.2</CurrentVersion>")
+                         << "<CurrentVersion>1.2</CurrentVersion>";
+    QTest::addRow("empty body") << plain(200, "") << "";
+    // The status is not examined: an error page is a document like any other.
+    QTest::addRow("404 page") << plain(404, "<h1>Not Found</h1>") << "<h1>Not Found</h1>";
+    QTest::addRow("500 page") << plain(500, "oops") << "oops";
+    QTest::addRow("UTF-8") << plain(200, "caf\xc3\xa9") << QString::fromUtf8("caf\xc3\xa9");
+    const QByteArray largest(UpdateExchange::maxBodyBytes, 'x');
+    QTest::addRow("body at the cap") << plain(200, largest) << QString::fromLatin1(largest);
+    const QByteArray zipped = gzipped("<Free>Yes</Free>");
+    QTest::addRow("gzip-encoded")
+        << "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+               QByteArray::number(zipped.size()) + "\r\nConnection: close\r\n\r\n" + zipped
+        << "<Free>Yes</Free>";
+    QTest::addRow("no length, ends with the connection")
+        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nbody") << "body";
+}
+
+void TestUpdateExchange::document()
+{
+    QFETCH(QByteArray, response);
+    QFETCH(QString, content);
+
+    m_server->answerRaw(response);
+    UpdateExchange exchange;
+    QSignalSpy documents(&exchange, &UpdateExchange::documentReceived);
+    QSignalSpy failures(&exchange, &UpdateExchange::failed);
+    QVERIFY(run(exchange, documents, failures, m_server->address()));
+    QCOMPARE(failures.size(), 0);
+    QCOMPARE(documents.size(), 1);
+    QCOMPARE(documents.first().first().toString(), content);
+}
+
+void TestUpdateExchange::failure_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code");
+
+    QTest::addRow("closed port") << "closed port" << int(QNetworkReply::ConnectionRefusedError);
+    QTest::addRow("connection breaks halfway")
+        << "halfway" << int(QNetworkReply::RemoteHostClosedError);
+    // Far more than an update document: the exchange stops reading and reports it.
+    QTest::addRow("oversized body") << "oversized" << int(QNetworkReply::UnknownContentError);
+    // Qt gives up decompressing it before the cap is reached, and then never finishes the
+    // reply: the exchange must not wait for that.
+    QTest::addRow("compressed bomb") << "bomb" << int(QNetworkReply::UnknownContentError);
+    QTest::addRow("redirect loop") << "loop" << int(QNetworkReply::TooManyRedirectsError);
+}
+
+void TestUpdateExchange::failure()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+
+    QUrl address = m_server->address();
+    QTcpServer closed;
+    if (fault == "closed port") {
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        address.setPort(closed.serverPort());
+        closed.close();
+    } else if (fault == "halfway") {
+        m_server->setMode(UpdateServer::Mode::BreakHalfway);
+    } else if (fault == "oversized") {
+        m_server->answer(200, QByteArray(8 * 1024 * 1024, ' '));
+    } else if (fault == "bomb") {
+        const QByteArray bomb = gzipBomb();
+        m_server->answerRaw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                            QByteArray::number(bomb.size()) + "\r\nConnection: close\r\n\r\n" +
+                            bomb);
+    } else {
+        m_server->answerRaw("HTTP/1.1 302 Found\r\nLocation: " + address.toEncoded() +
+                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    }
+
+    UpdateExchange exchange;
+    QSignalSpy documents(&exchange, &UpdateExchange::documentReceived);
+    QSignalSpy failures(&exchange, &UpdateExchange::failed);
+    QVERIFY(run(exchange, documents, failures, address));
+    QCOMPARE(documents.size(), 0);
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.first().first().toInt(), code);
+    if (fault == "oversized" || fault == "bomb")
+        QTRY_COMPARE(m_server->clientsGone, 1); // the transfer was abandoned
+}
+
+void TestUpdateExchange::cancelReportsNothing()
+{
+    m_server->setMode(UpdateServer::Mode::Never);
+    auto *exchange = new UpdateExchange;
+    QSignalSpy documents(exchange, &UpdateExchange::documentReceived);
+    QSignalSpy failures(exchange, &UpdateExchange::failed);
+    exchange->start(m_server->address());
+    QTRY_COMPARE(m_server->requests.size(), 1);
+    exchange->cancel();
+    QVERIFY(!exchange->isRunning());
+    QTRY_COMPARE(m_server->clientsGone, 1);
+
+    // Deleted while waiting: the request goes with it.
+    exchange->start(m_server->address());
+    QTRY_COMPARE(m_server->requests.size(), 2);
+    delete exchange;
+    QTRY_COMPARE(m_server->clientsGone, 2);
+    QTest::qWait(200);
+    QCOMPARE(documents.size() + failures.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestUpdateExchange)
+#include "tst_update_exchange.moc"
