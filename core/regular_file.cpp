@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,12 +52,14 @@ Contents read(const QString &path, qint64 maxBytes)
     if (info.st_size > maxBytes)
         return {Status::TooLarge, {}};
 
-    // The size is only a hint: the file may grow or shrink while it is read.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(info.st_size));
-    char buffer[64 * 1024];
+    // Read straight into the buffer that is returned. The size is only a hint: the file may grow
+    // or shrink while it is read. One byte more than the size lets the end show without growing.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype used = 0;
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (used == bytes.size())
+            bytes.resize(qsizetype(std::min<qint64>(qint64(used) * 2, maxBytes + 1)));
+        const ssize_t got = ::read(fd.get(), bytes.data() + used, size_t(bytes.size() - used));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -64,10 +67,11 @@ Contents read(const QString &path, qint64 maxBytes)
         }
         if (got == 0)
             break;
-        if (bytes.size() + got > maxBytes)
+        used += got;
+        if (used > maxBytes)
             return {Status::TooLarge, {}};
-        bytes.append(buffer, got);
     }
+    bytes.truncate(used);
     return {Status::Read, std::move(bytes)};
 }
 

@@ -65,6 +65,28 @@ void forEachLineEndByte(const char *begin, const char *end, LineEnd lineEnd)
     }
 }
 
+bool isCapital(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+// !rowLessThan(b, a): b does not sort before a. Decided here, without a call per byte, when the
+// first difference lies in plain bytes (ASCII, no capitals), as in most word lists.
+bool rowsInOrder(QByteArrayView a, QByteArrayView b)
+{
+    const auto *x = reinterpret_cast<const unsigned char *>(a.data());
+    const auto *y = reinterpret_cast<const unsigned char *>(b.data());
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < common && x[i] == y[i] && x[i] < 0x80)
+        ++i;
+    if (i == common)
+        return a.size() <= b.size(); // the same ASCII start: the shorter sorts first
+    if (x[i] < 0x80 && y[i] < 0x80 && !isCapital(x[i]) && !isCapital(y[i]))
+        return x[i] < y[i];
+    return !rowLessThan(b, a);
+}
+
 } // namespace
 
 WordStore::WordStore() = default;
@@ -220,6 +242,11 @@ WordStore WordStore::inserted(qsizetype row, QByteArrayView word) const
     d->starts.assign(from->starts.begin(), from->starts.begin() + row + 1);
     for (auto it = from->starts.begin() + row; it != from->starts.end(); ++it)
         d->starts.push_back(*it + added);
+    // A sorted list stays sorted when the row lands between its neighbours: known here, so that
+    // the next edit need not check a million rows again.
+    if (m_d && m_d->sorted == 1 && (row == 0 || !rowLessThan(word, rowBytes(row - 1))) &&
+        (row == size() || !rowLessThan(rowBytes(row), word)))
+        d->sorted = 1;
     return WordStore(std::shared_ptr<const Data>(std::move(d)));
 }
 
@@ -252,7 +279,7 @@ bool WordStore::isSorted() const
     if (m_d->sorted < 0) {
         bool sorted = true;
         for (qsizetype i = 1; i < size() && sorted; ++i)
-            sorted = !rowLessThan(rowBytes(i), rowBytes(i - 1));
+            sorted = rowsInOrder(rowBytes(i - 1), rowBytes(i));
         m_d->sorted = sorted ? 1 : 0;
     }
     return m_d->sorted == 1;

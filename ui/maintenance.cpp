@@ -9,6 +9,7 @@
 #include "ui/dotted_row_delegate.h"
 #include "ui/fitting_label.h"
 #include "ui/light_palette.h"
+#include "ui/uniform_list_view.h"
 #include "ui/word_list_model.h"
 
 #include <QCloseEvent>
@@ -102,11 +103,10 @@ Maintenance::~Maintenance() = default;
 void Maintenance::createControls()
 {
     m_model = new WordListModel(this);
-    Wordwell = new QListView(this);
+    Wordwell = new UniformListView(this);
     Wordwell->setGeometry(18, 16, 262, 162);
     Wordwell->setModel(m_model);
     Wordwell->setItemDelegate(new DottedRowDelegate(Wordwell));
-    Wordwell->setUniformItemSizes(true);
     Wordwell->setSelectionMode(QAbstractItemView::SingleSelection);
     Wordwell->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Wordwell->setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -213,6 +213,13 @@ void Maintenance::saveTilewiseAidDictionary()
 {
     if (m_fileUnreadable)
         return;
+    // A long list takes longer to write safely (to disk, then renamed into place) than a screen
+    // frame lasts: the edit is shown first. (The window's repaint alone may leave the list's
+    // rows as they were drawn.)
+    if (isVisible()) {
+        repaint();
+        Wordwell->viewport()->repaint();
+    }
     const QString path = wordListPath();
     // On failure the previous file stays intact; like every file problem, it is not reported.
     if (!path.isEmpty() && wordstore::saveWordListFile(path, wordStore()))
