@@ -242,7 +242,7 @@ qsizetype plainPass(const QByteArray &bytes)
     return lines;
 }
 
-void compareSizes(const WordStore &words, const QString &label)
+void compareStartUps(const WordStore &words, const QString &label)
 {
     QTemporaryDir config;
     wordstore::saveWordListFile(
@@ -280,7 +280,11 @@ void compareSizes(const WordStore &words, const QString &label)
                     what, v.value(0), v.value(1), v.value(2), v.value(3));
     }
 
-    // Searches in this process, on the same rows.
+}
+
+// Searches in this process, on the same rows.
+void compareSearches(const WordStore &words)
+{
     const QByteArray bytes = words.serialize();
     const bench::Figures pass =
         bench::measure(21, bench::nothing, [&] { g_sink = g_sink + plainPass(bytes); });
@@ -307,7 +311,17 @@ int main(int argc, char **argv)
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0)
         return child(QString::fromLatin1(argv[2]), argc, argv);
     QCoreApplication app(argc, argv);
-    compareSizes(wordstore::defaultWordStore(), QStringLiteral("default word set"));
-    compareSizes(syntheticStore(1000000), QStringLiteral("one million words"));
+    // --searches: the searches alone, without the child processes.
+    const bool searchesOnly = argc >= 2 && qstrcmp(argv[1], "--searches") == 0;
+    const std::pair<WordStore, QString> sizes[] = {
+        {wordstore::defaultWordStore(), QStringLiteral("default word set")},
+        {syntheticStore(1000000), QStringLiteral("one million words")}};
+    for (const auto &[words, label] : sizes) {
+        if (searchesOnly)
+            std::printf("\n%s (%lld words)\n", qPrintable(label), qint64(words.size()));
+        else
+            compareStartUps(words, label);
+        compareSearches(words);
+    }
     return 0;
 }

@@ -129,6 +129,9 @@ WordStore WordStore::fromFileBytes(const QByteArray &bytes)
 {
     auto d = std::make_shared<Data>();
     d->bytes = bytes;
+    // Room for the most rows the bytes can hold (a one-byte word a line), so that the table is
+    // never copied as it grows; only the part that is written takes memory.
+    d->starts.reserve(size_t(bytes.size() / 2 + 2));
     d->starts.push_back(0);
     const char *const begin = bytes.constData();
     // Offsets are 32-bit: a file beyond 4 GiB is read up to there (far above any word list).
@@ -162,20 +165,15 @@ WordStore WordStore::fromFileBytes(const QByteArray &bytes)
     return WordStore(std::shared_ptr<const Data>(std::move(d)));
 }
 
-QByteArrayView WordStore::rowBytes(qsizetype row) const
+QByteArrayView WordStore::lineBytes(quint32 start, quint32 next) const
 {
-    const qsizetype start = m_d->starts[row];
-    qsizetype end = m_d->starts[row + 1];
     const char *bytes = m_d->bytes.constData();
-    if (m_d->plainLines) {
+    qsizetype end = next;
+    // A row holds no line-end byte, so what ends the line is "\n", "\r" or "\r\n".
+    if (end > start && bytes[end - 1] == '\n')
         --end;
-    } else {
-        // A row holds no line-end byte, so what ends the line is "\n", "\r" or "\r\n".
-        if (end > start && bytes[end - 1] == '\n')
-            --end;
-        if (end > start && bytes[end - 1] == '\r')
-            --end;
-    }
+    if (end > start && bytes[end - 1] == '\r')
+        --end;
     return QByteArrayView(bytes + start, end - start);
 }
 
@@ -428,17 +426,21 @@ std::pair<WordStore, qsizetype> removeRowSorted(const WordStore &words, qsizetyp
 const WordStore &defaultWordStore()
 {
     static const WordStore words = [] {
-        // Compiled into the program: the resource's bytes are used in place.
+        // Compiled into the program, separated by carriage returns: read in place, and laid out
+        // one word a line as a word-list file holds them, which the searches read fastest.
         const QResource resource(QStringLiteral(":/default_words.txt"));
         if (!resource.isValid())
             return WordStore();
         if (resource.compressionAlgorithm() != QResource::NoCompression) {
             QFile file(resource.absoluteFilePath());
-            return file.open(QIODevice::ReadOnly) ? WordStore::fromFileBytes(file.readAll())
-                                                  : WordStore();
+            return file.open(QIODevice::ReadOnly)
+                       ? WordStore::fromFileBytes(file.readAll()).withPlainLines()
+                       : WordStore();
         }
-        return WordStore::fromFileBytes(QByteArray::fromRawData(
-            reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+        return WordStore::fromFileBytes(
+                   QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                           qsizetype(resource.size())))
+            .withPlainLines();
     }();
     return words;
 }
