@@ -279,7 +279,6 @@ void compareStartUps(const WordStore &words, const QString &label)
                     "%6.2f)\n",
                     what, v.value(0), v.value(1), v.value(2), v.value(3));
     }
-
 }
 
 // Searches in this process, on the same rows.
