@@ -312,6 +312,9 @@ void Maintenance::AddWord_Action()
     // word would split it (or end the list) there: such text is not added.
     if (word.isEmpty() || word.contains(QLatin1Char('\n')) || word.contains(QLatin1Char('\r')))
         return;
+    // The list before the edit is let go only at the end: handing a million rows back to the
+    // system takes a while, and is not done before the edit shows.
+    const wordstore::WordStore before = wordStore();
     applyEdit({wordstore::WordListEdit::Kind::Add, word});
     showCount();
     NewWord->setText(QString());
@@ -326,6 +329,7 @@ void Maintenance::DeleteWord_Action()
     if (selected.isEmpty())
         return;
     const int row = selected.first().row();
+    const wordstore::WordStore before = wordStore(); // let go at the end, as in AddWord_Action
     applyEdit({wordstore::WordListEdit::Kind::Delete, wordStore().word(row), row});
     showCount();
     m_defaultButton->setDefault(DeleteWord, false);
