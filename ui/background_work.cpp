@@ -44,8 +44,7 @@ bool runWithProgress(QWidget *parent, const QString &label,
         const int permille = int(done * 1000);
         if (reported.exchange(permille) != permille) {
             QMetaObject::invokeMethod(
-                &inbox, [&dialog, permille] { dialog.setValue(permille); },
-                Qt::QueuedConnection);
+                &inbox, [&dialog, permille] { dialog.setValue(permille); }, Qt::QueuedConnection);
         }
         return !cancelled;
     };

@@ -35,25 +35,26 @@ protected:
                 return true;
             }
             return false;
-        case QEvent::KeyPress:
-            if (watched == m_list && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        case QEvent::KeyPress: {
+            if (watched != m_list)
+                return false;
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->matches(QKeySequence::Copy)) {
                 copySelected();
                 return true;
             }
-            return false;
-        case QEvent::ContextMenu: {
-            auto *request = static_cast<QContextMenuEvent *>(event);
-            QPoint at = request->globalPos();
-            if (request->reason() != QContextMenuEvent::Mouse) {
-                // From the keyboard: beside the current word, or the list's corner.
-                const QRect cell = m_list->visualRect(m_list->currentIndex());
-                const QPoint corner = cell.isValid() && m_list->viewport()->rect().contains(
-                                                            cell.center())
-                                          ? cell.bottomLeft()
-                                          : QPoint(0, 0);
-                at = m_list->viewport()->mapToGlobal(corner);
+            // The desktop turns the Menu key into a context-menu request; Shift+F10, the other
+            // usual key for it, is taken here.
+            if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+                showMenu(keyboardMenuPosition());
+                return true;
             }
-            showMenu(at);
+            return false;
+        }
+        case QEvent::ContextMenu: {
+            const auto *request = static_cast<QContextMenuEvent *>(event);
+            showMenu(request->reason() == QContextMenuEvent::Mouse ? request->globalPos()
+                                                                   : keyboardMenuPosition());
             return true;
         }
         default:
@@ -62,6 +63,14 @@ protected:
     }
 
 private:
+    // Below the current word when it is in view, else at the list's corner.
+    QPoint keyboardMenuPosition() const
+    {
+        const QRect cell = m_list->visualRect(m_list->currentIndex());
+        const bool shown = cell.isValid() && m_list->viewport()->rect().contains(cell.center());
+        return m_list->viewport()->mapToGlobal(shown ? cell.bottomLeft() : QPoint(0, 0));
+    }
+
     void copySelected() const
     {
         const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
@@ -85,9 +94,12 @@ private:
         copy->setEnabled(!m_list->selectionModel()->selectedIndexes().isEmpty());
         const bool rows = m_model->rowCount() > 0;
         menu.addAction(QObject::tr("Copy All"), this, [this] { copyAll(); })->setEnabled(rows);
-        menu.addAction(QObject::tr("Export List…"), this, [this] {
-                exportRows(m_list->window(), m_model->rows(), QObject::tr("Export List"));
-            })->setEnabled(rows);
+        menu.addAction(QObject::tr("Export List…"), this,
+                       [this] {
+                           exportRows(m_list->window(), m_model->rows(),
+                                      QObject::tr("Export List"));
+                       })
+            ->setEnabled(rows);
         menu.exec(at);
     }
 

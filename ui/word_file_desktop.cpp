@@ -16,8 +16,7 @@ WordFileDesktop realDesktop()
     };
     desktop.chooseFileToExport = [](QWidget *parent, const QString &caption,
                                     const QString &suggestedName) {
-        return QFileDialog::getSaveFileName(parent, caption,
-                                            QDir::home().filePath(suggestedName),
+        return QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(suggestedName),
                                             QObject::tr("Text files (*.txt);;All files (*)"));
     };
     desktop.runModal = [](QMessageBox &box) {

@@ -98,9 +98,8 @@ protected:
                 return true;
             drop->acceptProposedAction();
             // Not inside the drop: the dragging program waits until the drop returns.
-            QTimer::singleShot(0, m_window, [window = m_window, paths] {
-                importWordFiles(window, paths);
-            });
+            QTimer::singleShot(0, m_window,
+                               [window = m_window, paths] { importWordFiles(window, paths); });
             return true;
         }
         default:
@@ -164,18 +163,18 @@ void importWordFiles(QWidget *parent, const QStringList &paths)
     if (!wasOpen) {
         window = Maintenance::instance();
         if (Window1 *game = Window1::existing())
-            QObject::connect(window, &Maintenance::wordListClosed, game,
-                             &Window1::setMyDictionary, Qt::UniqueConnection);
+            QObject::connect(window, &Maintenance::wordListClosed, game, &Window1::setMyDictionary,
+                             Qt::UniqueConnection);
     }
     const wordstore::WordStore list = window->listToEdit();
     list.isSorted(); // worked out here: the worker thread then only reads the list
     std::optional<wordimport::MergedList> merged;
-    const bool done = runWithProgress(parent, QObject::tr("Adding the words of %1…").arg(files),
-                                      [&](const wordimport::Progress &progress) {
-                                          merged = wordimport::mergeImported(list, read->words,
-                                                                             *mode, progress);
-                                          return merged.has_value();
-                                      });
+    const bool done =
+        runWithProgress(parent, QObject::tr("Adding the words of %1…").arg(files),
+                        [&](const wordimport::Progress &progress) {
+                            merged = wordimport::mergeImported(list, read->words, *mode, progress);
+                            return merged.has_value();
+                        });
     if (!window)
         return;
     if (!done) {
