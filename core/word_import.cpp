@@ -42,6 +42,16 @@ qsizetype invalidUtf8Bytes(QByteArrayView text)
     qsizetype bad = 0;
     qsizetype i = 0;
     while (i < n) {
+        // Word lists are mostly ASCII: eight bytes at a time while no high bit is set.
+        while (n - i >= 8) {
+            quint64 block;
+            std::memcpy(&block, p + i, 8);
+            if (block & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const unsigned c = p[i];
         if (c < 0x80) {
             ++i;
