@@ -46,6 +46,8 @@ QMenuBar *createMenuBar1(QWidget *parent)
 
     QMenu *maintenance = addMenu(bar, "WordMaintenanceMenu", QObject::tr("Word Maintenance"));
     addItem(maintenance, "WordMaintenanceShowMaintenance", QObject::tr("Show Maintenance"));
+    addItem(maintenance, "WordMaintenanceImportWords", QObject::tr("Import Words…"));
+    addItem(maintenance, "WordMaintenanceExportWordList", QObject::tr("Export Word List…"));
 
     QMenu *update = addMenu(bar, "CheckforUpdateMenu", QObject::tr("Check for Update"));
     addItem(update, "CheckforUpdateCheckNow", QObject::tr("Check Now"));

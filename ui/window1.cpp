@@ -17,12 +17,14 @@
 #include "ui/help_window.h"
 #include "ui/laser_sound.h"
 #include "ui/light_palette.h"
+#include "ui/list_copy_menu.h"
 #include "ui/maintenance.h"
 #include "ui/menu_bar1.h"
 #include "ui/quit.h"
 #include "ui/self_test.h"
 #include "ui/uniform_list_view.h"
 #include "ui/word_list_model.h"
+#include "ui/word_list_transfer.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -229,6 +231,7 @@ void Window1::CreateControls()
     LB1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LB1->setDragEnabled(false);
     LB1->setItemDelegate(new DottedRowDelegate(LB1));
+    addListCopyMenu(LB1, m_lb1Model);
     LB1->setAccessibleName(tr("Results"));
     LB1->installEventFilter(this);
 
@@ -661,6 +664,10 @@ void Window1::AddMenuHandlers()
     setMenuHandler(QStringLiteral("SoundOff"), [this] { return _SoundOff_Action(); });
     setMenuHandler(QStringLiteral("WordMaintenanceShowMaintenance"),
                    [this] { return _WordMaintenanceShowMaintenance_Action(); });
+    setMenuHandler(QStringLiteral("WordMaintenanceImportWords"),
+                   [this] { return _WordMaintenanceImportWords_Action(); });
+    setMenuHandler(QStringLiteral("WordMaintenanceExportWordList"),
+                   [this] { return _WordMaintenanceExportWordList_Action(); });
 
     // Every item looks its handler up by name when chosen, so handlers registered later count.
     for (QAction *action : menuBar()->findChildren<QAction *>()) {
@@ -731,6 +738,16 @@ bool Window1::_WordMaintenanceShowMaintenance_Action()
     m->raise();
     m->activateWindow();
     return true;
+}
+
+bool Window1::_WordMaintenanceImportWords_Action()
+{
+    return importWordsCommand(this);
+}
+
+bool Window1::_WordMaintenanceExportWordList_Action()
+{
+    return exportWordListCommand(this);
 }
 
 // --- Open and close --------------------------------------------------------------------------
