@@ -1,5 +1,7 @@
 #include "core/regular_file.h"
 
+#include "core/prefault.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -55,6 +57,7 @@ Contents read(const QString &path, qint64 maxBytes)
     // Read straight into the buffer that is returned. The size is only a hint: the file may grow
     // or shrink while it is read. One byte more than the size lets the end show without growing.
     QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    prefaultForWriting(bytes.data(), size_t(bytes.size()));
     qsizetype used = 0;
     for (;;) {
         if (used == bytes.size())

@@ -1,5 +1,6 @@
 #include "core/word_store.h"
 
+#include "core/prefault.h"
 #include "core/sort_key.h"
 #include "core/word_list_file.h"
 
@@ -232,11 +233,13 @@ WordStore WordStore::inserted(qsizetype row, QByteArrayView word) const
     auto d = std::make_shared<Data>();
     d->plainLines = true;
     d->bytes.reserve(used + added);
+    prefaultForWriting(d->bytes.data(), used + added);
     d->bytes.append(from->bytes.constData(), at);
     d->bytes.append(word.data(), word.size());
     d->bytes.append('\n');
     d->bytes.append(from->bytes.constData() + at, used - at);
     d->starts.reserve(from->starts.size() + 1);
+    prefaultForWriting(d->starts.data(), d->starts.capacity() * sizeof(quint32));
     d->starts.assign(from->starts.begin(), from->starts.begin() + row + 1);
     for (auto it = from->starts.begin() + row; it != from->starts.end(); ++it)
         d->starts.push_back(*it + added);
@@ -258,9 +261,11 @@ WordStore WordStore::removed(qsizetype row) const
     auto d = std::make_shared<Data>();
     d->plainLines = true;
     d->bytes.reserve(used - gone);
+    prefaultForWriting(d->bytes.data(), used - gone);
     d->bytes.append(from->bytes.constData(), at);
     d->bytes.append(from->bytes.constData() + next, used - next);
     d->starts.reserve(from->starts.size() - 1);
+    prefaultForWriting(d->starts.data(), d->starts.capacity() * sizeof(quint32));
     d->starts.assign(from->starts.begin(), from->starts.begin() + row + 1);
     for (auto it = from->starts.begin() + row + 2; it != from->starts.end(); ++it)
         d->starts.push_back(*it - gone);
