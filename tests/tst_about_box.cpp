@@ -1,4 +1,6 @@
 // The About box: version text, credits, the two link buttons and the About... placement.
+#include "desktop_double.h"
+
 #include "core/preferences.h"
 #include "ui/about_box.h"
 #include "version.h"
@@ -12,7 +14,7 @@ class TestAboutBox : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_config;
-    QList<QUrl> m_opened;
+    std::optional<DesktopDouble> m_desktop;
 
     static void closeBox()
     {
@@ -25,10 +27,13 @@ private slots:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-        AboutBox::setUrlOpener([this](const QUrl &url) { m_opened.append(url); });
     }
-    void init() { m_opened.clear(); }
-    void cleanup() { closeBox(); }
+    void init() { m_desktop.emplace(); }
+    void cleanup()
+    {
+        closeBox();
+        m_desktop.reset();
+    }
 
     void showsTheBuildsVersionAndCredits()
     {
@@ -98,7 +103,7 @@ private slots:
         QVERIFY(pushButton);
         QTest::mouseClick(pushButton, Qt::LeftButton);
         QTest::mouseClick(pushButton, Qt::LeftButton);
-        QCOMPARE(m_opened, QList<QUrl>({url, url}));
+        QCOMPARE(m_desktop->opened, QList<QUrl>({url, url}));
         QCOMPARE(AboutBox::existing(), box);
         QVERIFY(box->isVisible());
     }

@@ -1,5 +1,6 @@
 // The help window: its menu bar, the styled text, single instance, lost edits, the hidden
 // selection button and Print Help's shortcut.
+#include "desktop_double.h"
 #include "ui/help_printer.h"
 #include "ui/help_text.h"
 #include "ui/help_window.h"
@@ -35,26 +36,22 @@ class TestHelpWindow : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_config;
-    QStringList m_messages;
-    int m_dialogs = 0;
+    std::optional<DesktopDouble> m_desktop; // every print in these tests is cancelled
 
 private slots:
     void initTestCase()
     {
         qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-        Help::setMessageBox([this](QWidget *, const QString &text) { m_messages.append(text); });
-        // Every print in these tests is cancelled in the dialog.
-        setPrintDialogRunner([this] {
-            ++m_dialogs;
-            return std::unique_ptr<QPrinter>();
-        });
     }
     void init()
     {
-        m_messages.clear();
-        m_dialogs = 0;
+        m_desktop.emplace();
     }
-    void cleanup() { closeHelp(); }
+    void cleanup()
+    {
+        closeHelp();
+        m_desktop.reset();
+    }
 
     void windowAndMenuBar()
     {
@@ -172,11 +169,11 @@ private slots:
         cursor.setPosition(start + heading.size(), QTextCursor::KeepAnchor);
         help->TextArea1()->setTextCursor(cursor);
         QTest::mouseClick(help->PushButton1(), Qt::LeftButton);
-        QCOMPARE(m_messages, QStringList(QStringLiteral("Start: %1 Length: 45").arg(start)));
+        QCOMPARE(m_desktop->messages, QStringList(QStringLiteral("Start: %1 Length: 45").arg(start)));
 
         help->TextArea1()->setTextCursor(QTextCursor(help->TextArea1()->document()));
         QTest::mouseClick(help->PushButton1(), Qt::LeftButton);
-        QCOMPARE(m_messages.last(), QStringLiteral("Start: 0 Length: 0"));
+        QCOMPARE(m_desktop->messages.last(), QStringLiteral("Start: 0 Length: 0"));
     }
 
     void editMenuActsOnTheTextArea()
@@ -215,7 +212,7 @@ private slots:
         Help *help = Help::showInFront();
         QVERIFY(QTest::qWaitForWindowActive(help));
         QTest::keyClick(help->TextArea1(), Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(m_dialogs, 1);
+        QCOMPARE(m_desktop->printDialogs, 1);
         QCOMPARE(mainPrints, 0);
         QCOMPARE(Help::existing(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -225,7 +222,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(mainPrints, 1);
-        QCOMPARE(m_dialogs, 1);
+        QCOMPARE(m_desktop->printDialogs, 1);
         QVERIFY(Help::existing());
     }
 };

@@ -18,15 +18,20 @@ class TestWindow1Layout : public QObject
 {
     Q_OBJECT
     std::unique_ptr<PrivateConfigFolder> m_config;
+    std::optional<DesktopDouble> m_desktop;
     Window1 *w = nullptr;
 
 private slots:
     void initTestCase()
     {
         m_config = std::make_unique<PrivateConfigFolder>();
-        installQuitRecorder();
     }
-    void init() { w = freshWindow(); }
+    void init()
+    {
+        m_desktop.emplace();
+        w = freshWindow();
+    }
+    void cleanup() { m_desktop.reset(); }
     void cleanupTestCase() { discardWindow(); }
 
     void windowFrame()

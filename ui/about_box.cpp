@@ -2,11 +2,11 @@
 
 #include "core/placement.h"
 #include "core/preferences.h"
+#include "ui/desktop.h"
 #include "ui/light_palette.h"
 #include "version.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -16,18 +16,9 @@
 namespace {
 
 QPointer<AboutBox> g_current;
-AboutBox::UrlOpener g_urlOpener;
 
 constexpr int kWidth = 253;
 constexpr int kHeight = 266;
-
-void openUrl(const QUrl &url)
-{
-    if (g_urlOpener)
-        g_urlOpener(url);
-    else
-        QDesktopServices::openUrl(url);
-}
 
 // The layout is in fixed pixels, so the design's type sizes are pixel sizes: the texts then fit
 // their labels at any screen resolution.
@@ -79,11 +70,6 @@ AboutBox *AboutBox::instance()
 AboutBox *AboutBox::existing()
 {
     return g_current;
-}
-
-void AboutBox::setUrlOpener(UrlOpener opener)
-{
-    g_urlOpener = std::move(opener);
 }
 
 AboutBox::AboutBox()
@@ -157,12 +143,12 @@ void AboutBox::Label4_Open()
 
 void AboutBox::PushButton1_Action()
 {
-    openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(AppVersion::authorEmail)));
+    desktop().openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(AppVersion::authorEmail)));
 }
 
 void AboutBox::PushButton2_Action()
 {
-    openUrl(QUrl(QString::fromUtf8(AppVersion::webSite)));
+    desktop().openUrl(QUrl(QString::fromUtf8(AppVersion::webSite)));
 }
 
 void showAboutBox(QWidget *mainWindow, int availableHeight)

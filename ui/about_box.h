@@ -2,11 +2,9 @@
 // The About box: the program's name, version and credits, with buttons that start an e-mail to
 // the author and open the web site. One box at a time; closing it deletes it.
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 class QPushButton;
-class QUrl;
 
 class AboutBox : public QWidget
 {
@@ -27,11 +25,6 @@ public:
     void PushButton1_Action();
     void PushButton2_Action();
     void Label4_Open();
-
-    // Opens a URL with the system's handler; tests replace it. An empty function restores
-    // QDesktopServices::openUrl.
-    using UrlOpener = std::function<void(const QUrl &)>;
-    static void setUrlOpener(UrlOpener opener);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

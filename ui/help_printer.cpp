@@ -1,26 +1,16 @@
 #include "ui/help_printer.h"
 
+#include "ui/desktop.h"
 #include "ui/help_window.h"
 #include "ui/styled_text_printer.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
-#include <QPrintDialog>
+#include <QPrinter>
 #include <QTextEdit>
 
 namespace {
-
-PrintDialogRunner g_runner;
-
-std::unique_ptr<QPrinter> runSystemPrintDialog()
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), nullptr);
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return printer;
-}
 
 QString dateText(const QDateTime &now)
 {
@@ -60,11 +50,6 @@ void printPages(QPrinter &job, qreal width, qreal height, const QString &date)
 
 } // namespace
 
-void setPrintDialogRunner(PrintDialogRunner runner)
-{
-    g_runner = std::move(runner);
-}
-
 bool printHelpText()
 {
     // The page layout comes from a default portrait setup, whatever the user picks in the dialog.
@@ -72,7 +57,7 @@ bool printHelpText()
     setup.setPageOrientation(QPageLayout::Portrait);
     const QString date = dateText(QDateTime::currentDateTime());
 
-    std::unique_ptr<QPrinter> job = g_runner ? g_runner() : runSystemPrintDialog();
+    std::unique_ptr<QPrinter> job = desktop().runPrintDialog();
     if (job) {
         const QRectF printable = setup.pageLayout().paintRect(QPageLayout::Point);
         printPages(*job, printable.width(), printable.height(), date);

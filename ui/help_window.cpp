@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include "ui/desktop.h"
 #include "ui/edit_menu.h"
 #include "ui/help_printer.h"
 #include "ui/help_text.h"
@@ -21,7 +22,6 @@
 namespace {
 
 QPointer<Help> g_current;
-Help::MessageBox g_messageBox;
 
 // The help is English: the user's own English variant first, if any.
 QStringList englishDictionaries()
@@ -32,14 +32,6 @@ QStringList englishDictionaries()
         languages << system;
     languages << QStringLiteral("en_US") << QStringLiteral("en_GB");
     return languages;
-}
-
-void showPlainMessage(QWidget *parent, const QString &text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tilewise Aid"), text, QMessageBox::Ok,
-                    parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 } // namespace
@@ -65,11 +57,6 @@ Help *Help::showInFront()
     help->raise();
     help->activateWindow();
     return help;
-}
-
-void Help::setMessageBox(MessageBox messageBox)
-{
-    g_messageBox = std::move(messageBox);
 }
 
 Help::Help()
@@ -183,10 +170,10 @@ void Help::PushButton1_Action()
     const int start = cursor.selectionStart();
     const QString text =
         QStringLiteral("Start: %1 Length: %2").arg(start).arg(cursor.selectionEnd() - start);
-    if (g_messageBox)
-        g_messageBox(this, text);
-    else
-        showPlainMessage(this, text);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tilewise Aid"), text, QMessageBox::Ok,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    desktop().runMessageBox(box);
 }
 
 QAction *Help::menuItem(const char *name) const

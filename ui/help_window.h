@@ -2,7 +2,6 @@
 // The help window: the styled help text, with its own menu bar (Print Help and the Edit menu).
 // One window at a time; closing it deletes it, so the next one starts with the initial text.
 #include <QMainWindow>
-#include <functional>
 
 class QAction;
 class QMenu;
@@ -44,10 +43,6 @@ public:
 
     // Prints the help text (the shared window's, which this one is) and closes the window.
     bool _FilePrintHelp_Action();
-
-    // Shows a message to the user; tests replace it. An empty function restores the message box.
-    using MessageBox = std::function<void(QWidget *parent, const QString &text)>;
-    static void setMessageBox(MessageBox messageBox);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

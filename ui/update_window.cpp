@@ -2,13 +2,13 @@
 
 #include "net/update_document.h"
 #include "net/update_exchange.h"
+#include "ui/desktop.h"
 #include "ui/scrolling_message_text.h"
 #include "ui/self_test.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -27,22 +27,6 @@ QUrl &addressOverride()
 {
     static QUrl address;
     return address;
-}
-
-QAbstractButton *runMessageBox(QMessageBox &box)
-{
-    QPointer<QMessageBox> alive(&box);
-    box.exec();
-    return alive ? box.clickedButton() : nullptr;
-}
-
-updateWindow::Outside realOutside()
-{
-    updateWindow::Outside real;
-    real.runModal = runMessageBox;
-    real.beep = [] { QApplication::beep(); };
-    real.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    return real;
 }
 
 // The main window names itself "Window1"; the update window does not depend on its class.
@@ -75,17 +59,6 @@ updateWindow *updateWindow::instance()
 updateWindow *updateWindow::existing()
 {
     return theWindow();
-}
-
-updateWindow::Outside &updateWindow::outside()
-{
-    static Outside seams = realOutside();
-    return seams;
-}
-
-void updateWindow::resetOutside()
-{
-    outside() = realOutside();
 }
 
 void updateWindow::setDocumentAddress(const QUrl &address)
@@ -193,7 +166,7 @@ void updateWindow::showMessage(const QString &text, QMessageBox::Icon icon)
     QPointer<QMessageBox> box = new QMessageBox(icon, QStringLiteral("Tilewise Aid"),
                                                 text, QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);
-    outside().runModal(*box);
+    desktop().runMessageBox(*box);
     delete box.data();
 }
 
@@ -247,7 +220,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     box->setEscapeButton(QMessageBox::Cancel);
     letInformativeTextScroll(*box);
 
-    QAbstractButton *pressed = outside().runModal(*box);
+    QAbstractButton *pressed = desktop().runMessageBox(*box);
     const bool toWebsite = pressed && pressed == website;
     const bool toDownload = pressed && pressed == download;
     delete box.data();
@@ -256,19 +229,19 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
 
     const QUrl site(QString::fromLatin1(AppVersion::webSite));
     if (toWebsite) {
-        outside().openUrl(site); // the window stays open until the user closes it
+        desktop().openUrl(site); // the window stays open until the user closes it
         return;
     }
     if (toDownload) {
         // Without a download address the web site, which offers the download, opens instead.
-        outside().openUrl(downloadAddress.isEmpty() ? site : QUrl(downloadAddress));
+        desktop().openUrl(downloadAddress.isEmpty() ? site : QUrl(downloadAddress));
     }
     close();
 }
 
 void updateWindow::hp_Error(int code)
 {
-    outside().beep();
+    desktop().beep();
     QPointer<updateWindow> self(this);
     showMessage(QStringLiteral("There was a communication error ") +
                     QStringLiteral("with the website. Please try ") +

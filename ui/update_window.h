@@ -6,9 +6,6 @@
 #include <QPointer>
 #include <QUrl>
 
-#include <functional>
-
-class QAbstractButton;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -23,18 +20,6 @@ public:
     static updateWindow *instance();
     // The open window, or nullptr.
     static updateWindow *existing();
-
-    // What the window hands to the desktop. Tests replace them; resetOutside() restores the
-    // real ones (modal QMessageBox, QApplication::beep, QDesktopServices::openUrl).
-    struct Outside
-    {
-        // Runs a prepared message box modally and returns the button pressed (nullptr if none).
-        std::function<QAbstractButton *(QMessageBox &)> runModal;
-        std::function<void()> beep;
-        std::function<void(const QUrl &)> openUrl;
-    };
-    static Outside &outside();
-    static void resetOutside();
 
     // Where the update document is fetched from; an empty address restores the maker's.
     static void setDocumentAddress(const QUrl &address);

@@ -8,18 +8,16 @@
 #include "core/word_check.h"
 #include "ui/about_box.h"
 #include "ui/announce.h"
-#include "ui/available_height.h"
 #include "ui/default_button.h"
+#include "ui/desktop.h"
 #include "ui/design_fonts.h"
 #include "ui/dotted_row_delegate.h"
 #include "ui/fitting_label.h"
 #include "ui/help_printer.h"
 #include "ui/help_window.h"
-#include "ui/laser_sound.h"
 #include "ui/light_palette.h"
 #include "ui/maintenance.h"
 #include "ui/menu_bar1.h"
-#include "ui/quit.h"
 #include "ui/self_test.h"
 #include "ui/word_list_model.h"
 
@@ -488,7 +486,7 @@ void Window1::MyEnter_Action()
         if (result.verdict == wordcheck::Verdict::Good) {
             m_lb1Model->appendRow(LB2, result.foundRow);
             if (prefModule::SoundFlag)
-                playLaser();
+                desktop().playLaser();
             Notice->setText(finders::countText(m_lb1Model->rowCount()));
         }
         setDefault(MyEnter, false);
@@ -693,7 +691,7 @@ bool Window1::_FilePrintHelp_Action()
 
 bool Window1::_HelpAboutBox_Action()
 {
-    showAboutBox(this, availableScreenHeight());
+    showAboutBox(this, desktop().availableScreenHeight());
     return true;
 }
 
@@ -743,7 +741,8 @@ void Window1::Event_Open()
     // The bottom-edge rule keeps the whole window on screen: the menu bar is part of this window,
     // so its real height counts, not the content area's alone.
     const int top =
-        placement::mainWindowTop(availableScreenHeight(), heightBelowTop(), prefModule::Window1Top);
+        placement::mainWindowTop(desktop().availableScreenHeight(), heightBelowTop(),
+                                 prefModule::Window1Top);
     setGeometry(QRect(QPoint(placement::windowSystemCoordinate(prefModule::Window1Left),
                              placement::windowSystemCoordinate(top)),
                       size()));
@@ -779,7 +778,7 @@ void Window1::showEvent(QShowEvent *event)
 void Window1::keepBottomOnScreen()
 {
     const int top = placement::windowSystemCoordinate(placement::mainWindowTop(
-        availableScreenHeight(), heightBelowTop(), prefModule::Window1Top));
+        desktop().availableScreenHeight(), heightBelowTop(), prefModule::Window1Top));
     if (top < geometry().top())
         setGeometry(QRect(QPoint(geometry().left(), top), size()));
 }
@@ -808,5 +807,5 @@ void Window1::closeEvent(QCloseEvent *event)
 void Window1::Event_Close()
 {
     prefModule::savePrefs(geometry().top(), geometry().left());
-    quitApplication(0);
+    desktop().quit(0);
 }
