@@ -4,18 +4,18 @@
 #include "core/preferences.h"
 #include "ui/desktop.h"
 #include "ui/light_palette.h"
+#include "ui/shared_instance.h"
+#include "ui/show_in_front.h"
 #include "version.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <algorithm>
 
 namespace {
 
-QPointer<AboutBox> g_current;
 
 constexpr int kWidth = 253;
 constexpr int kHeight = 266;
@@ -62,14 +62,12 @@ QPushButton *addButton(QWidget *parent, const char *name, const QString &caption
 
 AboutBox *AboutBox::instance()
 {
-    if (!g_current)
-        g_current = new AboutBox;
-    return g_current;
+    return SharedInstance<AboutBox>::get([] { return new AboutBox; });
 }
 
 AboutBox *AboutBox::existing()
 {
-    return g_current;
+    return SharedInstance<AboutBox>::existing();
 }
 
 AboutBox::AboutBox()
@@ -82,15 +80,14 @@ AboutBox::AboutBox()
 
 AboutBox::~AboutBox()
 {
-    if (g_current == this)
-        g_current = nullptr;
+    SharedInstance<AboutBox>::release(this);
 }
 
 void AboutBox::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted() && g_current == this)
-        g_current = nullptr;
+    if (event->isAccepted())
+        SharedInstance<AboutBox>::release(this);
 }
 
 void AboutBox::Layout()
@@ -160,7 +157,5 @@ void showAboutBox(QWidget *mainWindow, int availableHeight)
     // geometry() is the content area; setGeometry places the content, not the frame.
     const int left = position.left.value_or(box->geometry().left());
     box->setGeometry(left, position.top, box->width(), box->height());
-    box->show();
-    box->raise();
-    box->activateWindow();
+    showInFront(box);
 }

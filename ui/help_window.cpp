@@ -5,6 +5,8 @@
 #include "ui/help_printer.h"
 #include "ui/help_text.h"
 #include "ui/light_palette.h"
+#include "ui/shared_instance.h"
+#include "ui/show_in_front.h"
 #include "ui/spell_check_highlighter.h"
 
 #include "core/spell_checker.h"
@@ -14,14 +16,12 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
 
 namespace {
 
-QPointer<Help> g_current;
 
 // The help is English: the user's own English variant first, if any.
 QStringList englishDictionaries()
@@ -38,24 +38,18 @@ QStringList englishDictionaries()
 
 Help *Help::instance()
 {
-    if (!g_current) {
-        g_current = new Help;
-        g_current->show();
-    }
-    return g_current;
+    return SharedInstance<Help>::get([] { return new Help; }, [](Help *help) { help->show(); });
 }
 
 Help *Help::existing()
 {
-    return g_current;
+    return SharedInstance<Help>::existing();
 }
 
 Help *Help::showInFront()
 {
     Help *help = instance();
-    help->show();
-    help->raise();
-    help->activateWindow();
+    ::showInFront(help);
     return help;
 }
 
@@ -69,16 +63,15 @@ Help::Help()
 
 Help::~Help()
 {
-    if (g_current == this)
-        g_current = nullptr;
+    SharedInstance<Help>::release(this);
 }
 
 void Help::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
     // A closed window is on its way out: the next instance() starts a fresh one.
-    if (event->isAccepted() && g_current == this)
-        g_current = nullptr;
+    if (event->isAccepted())
+        SharedInstance<Help>::release(this);
 }
 
 void Help::Layout()

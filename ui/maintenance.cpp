@@ -9,6 +9,7 @@
 #include "ui/dotted_row_delegate.h"
 #include "ui/fitting_label.h"
 #include "ui/light_palette.h"
+#include "ui/shared_instance.h"
 #include "ui/word_list_model.h"
 
 #include <QCloseEvent>
@@ -18,18 +19,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 
 #include <limits>
 
 namespace {
-
-QPointer<Maintenance> &openWindow()
-{
-    static QPointer<Maintenance> window;
-    return window;
-}
 
 QString wordListPath()
 {
@@ -71,15 +65,12 @@ bool isTypedCharacter(const QKeyEvent *event)
 
 Maintenance *Maintenance::instance()
 {
-    QPointer<Maintenance> &window = openWindow();
-    if (!window)
-        window = new Maintenance();
-    return window;
+    return SharedInstance<Maintenance>::get([] { return new Maintenance; });
 }
 
 Maintenance *Maintenance::existing()
 {
-    return openWindow();
+    return SharedInstance<Maintenance>::existing();
 }
 
 Maintenance::Maintenance() : QWidget(nullptr)
@@ -97,7 +88,10 @@ Maintenance::Maintenance() : QWidget(nullptr)
     Event_Open();
 }
 
-Maintenance::~Maintenance() = default;
+Maintenance::~Maintenance()
+{
+    SharedInstance<Maintenance>::release(this);
+}
 
 void Maintenance::createControls()
 {
@@ -258,8 +252,7 @@ void Maintenance::closeEvent(QCloseEvent *event)
 {
     // From here on the next instance() creates a fresh window that reads the file again,
     // even before this one has been deleted.
-    if (openWindow() == this)
-        openWindow() = nullptr;
+    SharedInstance<Maintenance>::release(this);
     Event_Close();
     event->accept();
 }

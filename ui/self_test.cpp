@@ -3,36 +3,25 @@
 #include "ui/default_button.h"
 #include "ui/design_fonts.h"
 #include "ui/light_palette.h"
+#include "ui/shared_instance.h"
+#include "ui/show_in_front.h"
 #include "ui/update_window.h"
 #include "version.h"
 
 #include <QLabel>
-#include <QPointer>
+#include <QCloseEvent>
 #include <QPushButton>
 
 #include <algorithm>
 
-namespace {
-
-QPointer<selfTest> &theWindow()
-{
-    static QPointer<selfTest> window;
-    return window;
-}
-
-} // namespace
-
 selfTest *selfTest::instance()
 {
-    QPointer<selfTest> &window = theWindow();
-    if (!window)
-        window = new selfTest;
-    return window;
+    return SharedInstance<selfTest>::get([] { return new selfTest; });
 }
 
 selfTest *selfTest::existing()
 {
-    return theWindow();
+    return SharedInstance<selfTest>::existing();
 }
 
 selfTest::selfTest()
@@ -72,6 +61,18 @@ selfTest::selfTest()
     m_defaultButton->setDefault(m_pushButton1, true);
 }
 
+selfTest::~selfTest()
+{
+    SharedInstance<selfTest>::release(this);
+}
+
+void selfTest::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        SharedInstance<selfTest>::release(this);
+}
+
 void selfTest::Label2_Open()
 {
     m_label2->setText(QString::fromLatin1(AppVersion::longText));
@@ -91,16 +92,11 @@ void selfTest::Label2_Open()
 void selfTest::PushButton1_Action()
 {
     updateWindow *check = updateWindow::instance();
-    check->show(); // opening it starts the check
-    check->raise();
-    check->activateWindow();
+    showInFront(check); // opening it starts the check
     close();
 }
 
 void showSelfTest()
 {
-    selfTest *window = selfTest::instance();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    showInFront(selfTest::instance());
 }

@@ -22,8 +22,12 @@ public:
     void Label2_Open();
     void PushButton1_Action();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     selfTest();
+    ~selfTest() override;
 
     QLabel *m_label1 = nullptr;
     QLabel *m_label2 = nullptr;

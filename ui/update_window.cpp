@@ -5,6 +5,7 @@
 #include "ui/desktop.h"
 #include "ui/scrolling_message_text.h"
 #include "ui/self_test.h"
+#include "ui/shared_instance.h"
 #include "version.h"
 
 #include <QApplication>
@@ -12,16 +13,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
 namespace {
-
-QPointer<updateWindow> &theWindow()
-{
-    static QPointer<updateWindow> window;
-    return window;
-}
 
 QUrl &addressOverride()
 {
@@ -50,15 +46,12 @@ void closeVersionWindow()
 
 updateWindow *updateWindow::instance()
 {
-    QPointer<updateWindow> &window = theWindow();
-    if (!window)
-        window = new updateWindow;
-    return window;
+    return SharedInstance<updateWindow>::get([] { return new updateWindow; });
 }
 
 updateWindow *updateWindow::existing()
 {
-    return theWindow();
+    return SharedInstance<updateWindow>::existing();
 }
 
 void updateWindow::setDocumentAddress(const QUrl &address)
@@ -110,6 +103,7 @@ updateWindow::updateWindow()
 
 updateWindow::~updateWindow()
 {
+    SharedInstance<updateWindow>::release(this);
     dropRequest();
 }
 
@@ -126,11 +120,14 @@ void updateWindow::closeEvent(QCloseEvent *event)
 {
     dropRequest();
     QDialog::closeEvent(event);
+    if (event->isAccepted())
+        SharedInstance<updateWindow>::release(this);
 }
 
 void updateWindow::done(int result)
 {
     dropRequest(); // QDialog::done() closes without a close event
+    SharedInstance<updateWindow>::release(this);
     QDialog::done(result);
 }
 

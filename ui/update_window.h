@@ -3,7 +3,6 @@
 // whether this version is current or another one is available.
 #include <QDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QUrl>
 
 class QLabel;

@@ -19,6 +19,8 @@
 #include "ui/maintenance.h"
 #include "ui/menu_bar1.h"
 #include "ui/self_test.h"
+#include "ui/shared_instance.h"
+#include "ui/show_in_front.h"
 #include "ui/word_list_model.h"
 
 #include <QAction>
@@ -39,8 +41,6 @@
 #include <limits>
 
 namespace {
-
-Window1 *s_instance = nullptr;
 
 constexpr int kContentWidth = 555;
 constexpr int kContentHeight = 300;
@@ -116,16 +116,13 @@ QFrame *makeLine(QWidget *parent, const char *name, int x, int top, int bottom)
 
 Window1 *Window1::instance()
 {
-    if (!s_instance) {
-        s_instance = new Window1;
-        s_instance->Event_Open();
-    }
-    return s_instance;
+    return SharedInstance<Window1>::get([] { return new Window1; },
+                                        [](Window1 *window) { window->Event_Open(); });
 }
 
 Window1 *Window1::existing()
 {
-    return s_instance;
+    return SharedInstance<Window1>::existing();
 }
 
 Window1::Window1()
@@ -141,8 +138,7 @@ Window1::Window1()
 
 Window1::~Window1()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    SharedInstance<Window1>::release(this);
 }
 
 void Window1::Layout()
@@ -725,9 +721,7 @@ bool Window1::_WordMaintenanceShowMaintenance_Action()
     if (!m->testAttribute(Qt::WA_Resized))
         m->adjustSize();
     m->setGeometry(QRect(QPoint(50, 70), m->size()));
-    m->show();
-    m->raise();
-    m->activateWindow();
+    showInFront(m);
     return true;
 }
 
@@ -801,6 +795,7 @@ void Window1::closeEvent(QCloseEvent *event)
         m_closing = true;
         Event_Close();
     }
+    SharedInstance<Window1>::release(this);
     event->accept();
 }
 
