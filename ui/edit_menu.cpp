@@ -1,5 +1,7 @@
 #include "ui/edit_menu.h"
 
+#include "ui/menu_names.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -59,17 +61,17 @@ void runOnFocusedText(EditCommand command)
         applyTo(plain, command);
 }
 
-void addSeparator(QMenu *menu, const char *name)
+void addSeparator(QMenu *menu, QLatin1String name)
 {
     QAction *separator = menu->addSeparator();
-    separator->setObjectName(QString::fromLatin1(name));
+    separator->setObjectName(name);
 }
 
-void addCommand(QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys,
+void addCommand(QMenu *menu, QLatin1String name, const QString &caption, const QKeySequence &keys,
                 EditCommand command)
 {
     QAction *action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
+    action->setObjectName(name);
     action->setShortcut(keys);
     QObject::connect(action, &QAction::triggered, action, [command] { runOnFocusedText(command); });
 }
@@ -79,20 +81,20 @@ void addCommand(QMenu *menu, const char *name, const QString &caption, const QKe
 QMenu *addEditMenu(QMenuBar *bar)
 {
     QMenu *menu = bar->addMenu(QObject::tr("&Edit"));
-    menu->setObjectName(QStringLiteral("EditMenu"));
-    menu->menuAction()->setObjectName(QStringLiteral("EditMenu"));
-    addCommand(menu, "EditUndo", QObject::tr("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
+    menu->setObjectName(menuname::EditMenu);
+    menu->menuAction()->setObjectName(menuname::EditMenu);
+    addCommand(menu, menuname::EditUndo, QObject::tr("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
                EditCommand::Undo);
-    addSeparator(menu, "UntitledMenu1");
-    addCommand(menu, "EditCut", QObject::tr("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")),
+    addSeparator(menu, menuname::UntitledMenu1);
+    addCommand(menu, menuname::EditCut, QObject::tr("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")),
                EditCommand::Cut);
-    addCommand(menu, "EditCopy", QObject::tr("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),
+    addCommand(menu, menuname::EditCopy, QObject::tr("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),
                EditCommand::Copy);
-    addCommand(menu, "EditPaste", QObject::tr("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")),
+    addCommand(menu, menuname::EditPaste, QObject::tr("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")),
                EditCommand::Paste);
-    addCommand(menu, "EditClear", QObject::tr("&Delete"), QKeySequence(), EditCommand::Delete);
-    addSeparator(menu, "UntitledMenu0");
-    addCommand(menu, "EditSelectAll", QObject::tr("Select &All"),
+    addCommand(menu, menuname::EditClear, QObject::tr("&Delete"), QKeySequence(), EditCommand::Delete);
+    addSeparator(menu, menuname::UntitledMenu0);
+    addCommand(menu, menuname::EditSelectAll, QObject::tr("Select &All"),
                QKeySequence(QStringLiteral("Ctrl+A")), EditCommand::SelectAll);
     return menu;
 }

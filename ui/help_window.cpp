@@ -5,6 +5,7 @@
 #include "ui/help_printer.h"
 #include "ui/help_text.h"
 #include "ui/light_palette.h"
+#include "ui/menu_names.h"
 #include "ui/shared_instance.h"
 #include "ui/show_in_front.h"
 #include "ui/spell_check_highlighter.h"
@@ -82,11 +83,11 @@ void Help::Layout()
                    Qt::WindowCloseButtonHint);
 
     auto *bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("MenuBar2"));
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("FileMenu"));
-    QAction *print = file->addAction(QStringLiteral("Print Help"));
-    print->setObjectName(QStringLiteral("FilePrintHelp"));
+    bar->setObjectName(menuname::MenuBar2);
+    QMenu *file = bar->addMenu(tr("&File"));
+    file->setObjectName(menuname::FileMenu);
+    QAction *print = file->addAction(tr("Print Help"));
+    print->setObjectName(menuname::FilePrintHelp);
     print->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     // Only while this window is active: the main window's Print Help has the same shortcut.
     print->setShortcutContext(Qt::WindowShortcut);
@@ -169,54 +170,54 @@ void Help::PushButton1_Action()
     desktop().runMessageBox(box);
 }
 
-QAction *Help::menuItem(const char *name) const
+QAction *Help::menuItem(QLatin1String name) const
 {
-    return menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+    return menuBar()->findChild<QAction *>(name);
 }
 
 QMenu *Help::EditMenu() const
 {
-    return menuBar()->findChild<QMenu *>(QStringLiteral("EditMenu"));
+    return menuBar()->findChild<QMenu *>(menuname::EditMenu);
 }
 QAction *Help::EditSelectAll() const
 {
-    return menuItem("EditSelectAll");
+    return menuItem(menuname::EditSelectAll);
 }
 QAction *Help::UntitledMenu0() const
 {
-    return menuItem("UntitledMenu0");
+    return menuItem(menuname::UntitledMenu0);
 }
 QAction *Help::EditClear() const
 {
-    return menuItem("EditClear");
+    return menuItem(menuname::EditClear);
 }
 QAction *Help::EditPaste() const
 {
-    return menuItem("EditPaste");
+    return menuItem(menuname::EditPaste);
 }
 QAction *Help::EditCopy() const
 {
-    return menuItem("EditCopy");
+    return menuItem(menuname::EditCopy);
 }
 QAction *Help::EditCut() const
 {
-    return menuItem("EditCut");
+    return menuItem(menuname::EditCut);
 }
 QAction *Help::UntitledMenu1() const
 {
-    return menuItem("UntitledMenu1");
+    return menuItem(menuname::UntitledMenu1);
 }
 QAction *Help::EditUndo() const
 {
-    return menuItem("EditUndo");
+    return menuItem(menuname::EditUndo);
 }
 QMenu *Help::FileMenu() const
 {
-    return menuBar()->findChild<QMenu *>(QStringLiteral("FileMenu"));
+    return menuBar()->findChild<QMenu *>(menuname::FileMenu);
 }
 QAction *Help::FilePrintHelp() const
 {
-    return menuItem("FilePrintHelp");
+    return menuItem(menuname::FilePrintHelp);
 }
 
 void Help::AddMenuHandlers()

@@ -1,6 +1,7 @@
 #pragma once
 // The help window: the styled help text, with its own menu bar (Print Help and the Edit menu).
 // One window at a time; closing it deletes it, so the next one starts with the initial text.
+#include <QLatin1String>
 #include <QMainWindow>
 
 class QAction;
@@ -54,7 +55,7 @@ private:
     void Layout();
     void CreateControls();
     void AddMenuHandlers();
-    QAction *menuItem(const char *name) const;
+    QAction *menuItem(QLatin1String name) const;
 
     QTextEdit *m_textArea = nullptr;
     QPushButton *m_button = nullptr;

@@ -646,14 +646,14 @@ void Window1::runMenuHandler(const QString &itemName)
 
 void Window1::AddMenuHandlers()
 {
-    setMenuHandler(QStringLiteral("CheckforUpdateCheckNow"),
+    setMenuHandler(menuname::CheckforUpdateCheckNow,
                    [this] { return _CheckforUpdateCheckNow_Action(); });
-    setMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
-    setMenuHandler(QStringLiteral("HelpAboutBox"), [this] { return _HelpAboutBox_Action(); });
-    setMenuHandler(QStringLiteral("HelpShowHelp"), [this] { return _HelpShowHelp_Action(); });
-    setMenuHandler(QStringLiteral("SoundOn"), [this] { return _SoundOn_Action(); });
-    setMenuHandler(QStringLiteral("SoundOff"), [this] { return _SoundOff_Action(); });
-    setMenuHandler(QStringLiteral("WordMaintenanceShowMaintenance"),
+    setMenuHandler(menuname::FilePrintHelp, [this] { return _FilePrintHelp_Action(); });
+    setMenuHandler(menuname::HelpAboutBox, [this] { return _HelpAboutBox_Action(); });
+    setMenuHandler(menuname::HelpShowHelp, [this] { return _HelpShowHelp_Action(); });
+    setMenuHandler(menuname::SoundOn, [this] { return _SoundOn_Action(); });
+    setMenuHandler(menuname::SoundOff, [this] { return _SoundOff_Action(); });
+    setMenuHandler(menuname::WordMaintenanceShowMaintenance,
                    [this] { return _WordMaintenanceShowMaintenance_Action(); });
 
     // Every item looks its handler up by name when chosen, so handlers registered later count.
@@ -666,7 +666,7 @@ void Window1::AddMenuHandlers()
     connect(FileQuit(), &QAction::triggered, this, &QWidget::close);
 
     // Show Help and About... stay enabled whenever the menu bar is shown.
-    if (auto *help = menuBar()->findChild<QMenu *>(QStringLiteral("HelpMenu"))) {
+    if (auto *help = menuBar()->findChild<QMenu *>(menuname::HelpMenu)) {
         connect(help, &QMenu::aboutToShow, this, [this] {
             HelpShowHelp()->setEnabled(true);
             HelpAboutBox()->setEnabled(true);
