@@ -592,15 +592,15 @@ private slots:
     {
         Help *help = Help::showInFront();
         QVERIFY(QTest::qWaitForWindowActive(help));
-        help->TextArea1()->setFocus(Qt::TabFocusReason);
+        help->TextArea1->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 3; ++i) {
             keyHere(Qt::Key_Tab);
-            QVERIFY(QApplication::focusWidget() != help->PushButton1());
+            QVERIFY(QApplication::focusWidget() != help->PushButton1);
             keyHere(Qt::Key_Space);
         }
         QVERIFY(m_desktop->messages.isEmpty());
-        QCOMPARE(nameOf(help->TextArea1()), QStringLiteral("Help text"));
-        QVERIFY(spoken(help->TextArea1())->textInterface());
+        QCOMPARE(nameOf(help->TextArea1), QStringLiteral("Help text"));
+        QVERIFY(spoken(help->TextArea1)->textInterface());
         help->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -611,10 +611,10 @@ private slots:
         AboutBox *box = AboutBox::instance();
         box->show();
         QVERIFY(QTest::qWaitForWindowActive(box));
-        box->PushButton1()->setFocus(Qt::TabFocusReason);
+        box->PushButton1->setFocus(Qt::TabFocusReason);
         keyHere(Qt::Key_Space);
         keyHere(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), box->PushButton2());
+        QCOMPARE(QApplication::focusWidget(), box->PushButton2);
         keyHere(Qt::Key_Space);
         QCOMPARE(m_desktop->opened.size(), 2);
         QCOMPARE(m_desktop->opened.first().scheme(), QStringLiteral("mailto"));

@@ -274,7 +274,7 @@ private slots:
         m_mode = mode;
         const qreal blockHeight = defaultPrintable().height() - 84;
 
-        Help::instance()->TextArea1()->setPlainText(numberedLines(200));
+        Help::instance()->TextArea1->setPlainText(numberedLines(200));
         const QList<Page> probe = print(QStringLiteral("probe"), true);
         QVERIFY(probe.size() >= 2);
         const int perPage = linesOn(probe[0]);
@@ -283,7 +283,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 lines of %2 pt").arg(perPage).arg(pitch)));
 
         const int total = 2 * perPage + perPage / 2;
-        Help::instance()->TextArea1()->setPlainText(numberedLines(total));
+        Help::instance()->TextArea1->setPlainText(numberedLines(total));
         const QString before = dateTextNow();
         const QList<Page> pages = print(QStringLiteral("three"), true);
         QCOMPARE(pages.size(), 3);
@@ -295,7 +295,7 @@ private slots:
 
     void emptyTextPrintsOnlyTheFooter()
     {
-        Help::instance()->TextArea1()->clear();
+        Help::instance()->TextArea1->clear();
         const QString before = dateTextNow();
         const QList<Page> pages = print(QStringLiteral("empty"), true);
         QCOMPARE(pages.size(), 1);
@@ -307,10 +307,10 @@ private slots:
     void landscapeKeepsThePortraitLayout()
     {
         const QString text = helptext::text() + QStringLiteral("\r") + numberedLines(150);
-        Help::instance()->TextArea1()->setPlainText(text);
+        Help::instance()->TextArea1->setPlainText(text);
         const QList<Page> portrait = print(QStringLiteral("portrait"), true);
         m_orientation = QPageLayout::Landscape;
-        Help::instance()->TextArea1()->setPlainText(text);
+        Help::instance()->TextArea1->setPlainText(text);
         const QList<Page> landscape = print(QStringLiteral("landscape"), true);
 
         QCOMPARE(landscape.size(), portrait.size());

@@ -127,8 +127,8 @@ void TestUpdateWindow::init()
         if (box.defaultButton())
             s.defaultButton = box.defaultButton()->text().remove('&');
         if (updateWindow *window = updateWindow::existing()) {
-            s.labelText = window->Label1()->text();
-            s.barVisible = window->ProgressBar1()->isVisible();
+            s.labelText = window->Label1->text();
+            s.barVisible = window->ProgressBar1->isVisible();
         }
         shown << s;
         if (box.buttons().size() == 1)
@@ -182,17 +182,17 @@ void TestUpdateWindow::opening()
     QVERIFY(window->isModal());
     QCOMPARE(window->size(), QSize(300, 120));
     QCOMPARE(window->minimumSize(), window->maximumSize());
-    QCOMPARE(window->Label1()->text(), QString("Checking for update..."));
-    QCOMPARE(window->Label1()->font().family(), QString("Arial"));
-    QCOMPARE(window->Label1()->font().pointSize(), 12);
-    QCOMPARE(window->ProgressBar1()->geometry(), QRect(20, 46, 260, 12));
-    QCOMPARE(window->ProgressBar1()->maximum(), 0);
-    QVERIFY(window->ProgressBar1()->isVisible());
-    QCOMPARE(window->PushButton1()->text(), QString("Cancel"));
-    QVERIFY(window->PushButton1()->isDefault());
+    QCOMPARE(window->Label1->text(), QString("Checking for update..."));
+    QCOMPARE(window->Label1->font().family(), QString("Arial"));
+    QCOMPARE(window->Label1->font().pointSize(), 12);
+    QCOMPARE(window->ProgressBar1->geometry(), QRect(20, 46, 260, 12));
+    QCOMPARE(window->ProgressBar1->maximum(), 0);
+    QVERIFY(window->ProgressBar1->isVisible());
+    QCOMPARE(window->PushButton1->text(), QString("Cancel"));
+    QVERIFY(window->PushButton1->isDefault());
     for (QWidget *control :
-         {static_cast<QWidget *>(window->Label1()), static_cast<QWidget *>(window->ProgressBar1()),
-          static_cast<QWidget *>(window->PushButton1())})
+         {static_cast<QWidget *>(window->Label1), static_cast<QWidget *>(window->ProgressBar1),
+          static_cast<QWidget *>(window->PushButton1)})
         QVERIFY(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty());
 
     // A second show of the open window starts no second request.
@@ -321,9 +321,9 @@ void TestUpdateWindow::answers()
     QTRY_COMPARE(!window.isNull(), staysOpen);
     if (staysOpen) {
         QVERIFY(window->isVisible());
-        QCOMPARE(window->Label1()->text(), QString("Checking for update..."));
-        QVERIFY(!window->ProgressBar1()->isVisible());
-        QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+        QCOMPARE(window->Label1->text(), QString("Checking for update..."));
+        QVERIFY(!window->ProgressBar1->isVisible());
+        QTest::mouseClick(window->PushButton1, Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
     }
     QCOMPARE(shown.size(), 1);
@@ -412,7 +412,7 @@ void TestUpdateWindow::cancelWhileWaiting()
     QTRY_COMPARE(server->requests.size(), 1);
 
     if (how == "click")
-        QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+        QTest::mouseClick(window->PushButton1, Qt::LeftButton);
     else if (how == "Return")
         QTest::keyClick(window, Qt::Key_Return);
     else if (how == "Escape")
@@ -441,17 +441,17 @@ void TestUpdateWindow::versionWindow()
     QVERIFY(
         !(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(window->Label1()->text(), QString("Version:"));
-    QCOMPARE(window->Label2()->text(), QString(AppVersion::longText));
-    QVERIFY(window->Label2()->alignment() & Qt::AlignRight);
-    QCOMPARE(window->Label2()->pos(), QPoint(100, 20));
+    QCOMPARE(window->Label1->text(), QString("Version:"));
+    QCOMPARE(window->Label2->text(), QString(AppVersion::longText));
+    QVERIFY(window->Label2->alignment() & Qt::AlignRight);
+    QCOMPARE(window->Label2->pos(), QPoint(100, 20));
     // Not cut off while the window has room for it.
-    QVERIFY(window->Label2()->width() >= qMin(window->Label2()->sizeHint().width(), 212 - 100));
-    QVERIFY(window->Label2()->geometry().right() < 212);
-    QVERIFY(window->Label1()->font().bold() && window->Label2()->font().bold());
-    QCOMPARE(window->PushButton1()->text(), QString("Check for Updates"));
-    QVERIFY(window->PushButton1()->font().bold());
-    QVERIFY(window->PushButton1()->isDefault());
+    QVERIFY(window->Label2->width() >= qMin(window->Label2->sizeHint().width(), 212 - 100));
+    QVERIFY(window->Label2->geometry().right() < 212);
+    QVERIFY(window->Label1->font().bold() && window->Label2->font().bold());
+    QCOMPARE(window->PushButton1->text(), QString("Check for Updates"));
+    QVERIFY(window->PushButton1->font().bold());
+    QVERIFY(window->PushButton1->isDefault());
     for (QWidget *control : window->findChildren<QWidget *>())
         QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
                  qPrintable(control->objectName()));

@@ -211,8 +211,8 @@ private slots:
             font.setPointSize(size);
             QApplication::setFont(font);
             selfTest *version = selfTest::instance();
-            QLabel *caption = version->Label1();
-            QLabel *text = version->Label2();
+            QLabel *caption = version->Label1;
+            QLabel *text = version->Label2;
             const int captionEnd =
                 caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
             // Right aligned: the text starts its own width before the label's right edge.

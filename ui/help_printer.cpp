@@ -32,7 +32,7 @@ void printPages(QPrinter &job, qreal width, qreal height, const QString &date)
     QPainter painter;
     if (!painter.begin(&job))
         return; // the print system reports its own failures
-    StyledTextPrinter text(*Help::instance()->TextArea1()->document(), &job, width - 72);
+    StyledTextPrinter text(*Help::instance()->TextArea1->document(), &job, width - 72);
     int page = 1;
     while (!text.atEnd()) {
         text.drawBlock(painter, 36, 36, height - 84);

@@ -1,5 +1,7 @@
 #include "ui/help_window.h"
 
+#include "ui/controls.h"
+#include "ui/design_fonts.h"
 #include "ui/desktop.h"
 #include "ui/edit_menu.h"
 #include "ui/help_printer.h"
@@ -22,7 +24,6 @@
 #include <QTextEdit>
 
 namespace {
-
 
 // The help is English: the user's own English variant first, if any.
 QStringList englishDictionaries()
@@ -77,7 +78,8 @@ void Help::closeEvent(QCloseEvent *event)
 
 void Help::Layout()
 {
-    setWindowTitle(QStringLiteral("Tilewise Aid"));
+    setObjectName(QStringLiteral("Help"));
+    setWindowTitle(tr("Tilewise Aid"));
     useLightPalette(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -104,43 +106,42 @@ void Help::CreateControls()
 {
     QWidget *content = centralWidget();
 
-    m_textArea = new QTextEdit(content);
-    m_textArea->setObjectName(QStringLiteral("TextArea1"));
-    m_textArea->setAccessibleName(QStringLiteral("Help text"));
-    m_textArea->setGeometry(20, 20, 475, 260);
-    m_textArea->setAcceptRichText(true);
-    m_textArea->setReadOnly(false);
-    m_textArea->setLineWrapMode(QTextEdit::WidgetWidth);
-    m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_textArea->setTabChangesFocus(true);
-    QPalette colours = m_textArea->palette();
+    TextArea1 = new QTextEdit(content);
+    TextArea1->setObjectName(QStringLiteral("TextArea1"));
+    TextArea1->setAccessibleName(tr("Help text"));
+    TextArea1->setGeometry(20, 20, 475, 260);
+    TextArea1->setAcceptRichText(true);
+    TextArea1->setReadOnly(false);
+    TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);
+    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TextArea1->setTabChangesFocus(true);
+    QPalette colours = TextArea1->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     // The selection is not shown while the area does not have the focus.
     colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    m_textArea->setPalette(colours);
-    m_textArea->setPlainText(helptext::text());
+    TextArea1->setPalette(colours);
+    TextArea1->setPlainText(helptext::text());
     TextArea1_Open();
     // The program's name and the help's own wording are never flagged.
     QStringList accepted = SpellCheckHighlighter::words(helptext::text());
     accepted << QStringLiteral("Tilewise");
     m_spellCheck = new SpellCheckHighlighter(
-        m_textArea, SpellChecker::forLanguages(englishDictionaries()), accepted);
+        TextArea1, SpellChecker::forLanguages(englishDictionaries()), accepted);
 
-    m_button = new QPushButton(content);
-    m_button->setObjectName(QStringLiteral("PushButton1"));
-    m_button->setAccessibleName(QStringLiteral("Selection position"));
-    // Beyond the right edge of the content: never seen, so never reached by Tab either.
-    m_button->setGeometry(543, 266, 33, 51);
-    m_button->setFocusPolicy(Qt::NoFocus);
-    connect(m_button, &QPushButton::clicked, this, &Help::PushButton1_Action);
+    // Beyond the right edge of the content: never seen, so never reached by Tab either. It has no
+    // caption, so its name says what it reports.
+    PushButton1 = makeButton(content, "PushButton1", QString(), {543, 266, 33, 51}, systemFont());
+    PushButton1->setAccessibleName(tr("Selection position"));
+    PushButton1->setFocusPolicy(Qt::NoFocus);
+    connect(PushButton1, &QPushButton::clicked, this, &Help::PushButton1_Action);
 }
 
 void Help::TextArea1_Open()
 {
-    QTextDocument *document = m_textArea->document();
+    QTextDocument *document = TextArea1->document();
     // The styling is part of the initial text, not an edit that Undo could take back.
     document->setUndoRedoEnabled(false);
     QTextCharFormat heading;
@@ -154,18 +155,16 @@ void Help::TextArea1_Open()
     }
     document->setUndoRedoEnabled(true);
 
-    m_textArea->setTextCursor(QTextCursor(document));
-    m_textArea->verticalScrollBar()->setValue(0);
+    TextArea1->setTextCursor(QTextCursor(document));
+    TextArea1->verticalScrollBar()->setValue(0);
 }
 
 void Help::PushButton1_Action()
 {
-    const QTextCursor cursor = m_textArea->textCursor();
+    const QTextCursor cursor = TextArea1->textCursor();
     const int start = cursor.selectionStart();
-    const QString text =
-        QStringLiteral("Start: %1 Length: %2").arg(start).arg(cursor.selectionEnd() - start);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tilewise Aid"), text, QMessageBox::Ok,
-                    this);
+    const QString text = tr("Start: %1 Length: %2").arg(start).arg(cursor.selectionEnd() - start);
+    QMessageBox box(QMessageBox::NoIcon, tr("Tilewise Aid"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     desktop().runMessageBox(box);
 }

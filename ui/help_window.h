@@ -21,8 +21,8 @@ public:
     // instance(), made visible and brought to the front (the Show Help command).
     static Help *showInFront();
 
-    QTextEdit *TextArea1() const { return m_textArea; }
-    QPushButton *PushButton1() const { return m_button; }
+    QTextEdit *TextArea1 = nullptr;
+    QPushButton *PushButton1 = nullptr; // reports the selection; never shown
     SpellCheckHighlighter *spellCheck() const { return m_spellCheck; }
 
     // Styles the headings and puts the insertion point at the very beginning.
@@ -57,7 +57,5 @@ private:
     void AddMenuHandlers();
     QAction *menuItem(QLatin1String name) const;
 
-    QTextEdit *m_textArea = nullptr;
-    QPushButton *m_button = nullptr;
     SpellCheckHighlighter *m_spellCheck = nullptr;
 };

@@ -24,10 +24,10 @@ public:
     static void setDocumentAddress(const QUrl &address);
     static QUrl documentAddress();
 
-    QLabel *Label1() const { return m_label1; }
-    QProgressBar *ProgressBar1() const { return m_progressBar1; }
-    UpdateExchange *hp() const { return m_hp; }
-    QPushButton *PushButton1() const { return m_pushButton1; }
+    QLabel *Label1 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    UpdateExchange *hp = nullptr;       // the HTTP exchange
+    QPushButton *PushButton1 = nullptr; // Cancel
 
     void hp_PageReceived(const QString &content);
     void hp_Error(int code);
@@ -49,9 +49,5 @@ private:
     void dropRequest();
     void showMessage(const QString &text, QMessageBox::Icon icon);
 
-    QLabel *m_label1 = nullptr;
-    QProgressBar *m_progressBar1 = nullptr;
-    UpdateExchange *m_hp = nullptr;
-    QPushButton *m_pushButton1 = nullptr;
     bool m_opened = false;
 };
