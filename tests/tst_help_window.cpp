@@ -39,14 +39,8 @@ class TestHelpWindow : public QObject
     std::optional<DesktopDouble> m_desktop; // every print in these tests is cancelled
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    }
-    void init()
-    {
-        m_desktop.emplace();
-    }
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
+    void init() { m_desktop.emplace(); }
     void cleanup()
     {
         closeHelp();
@@ -169,7 +163,8 @@ private slots:
         cursor.setPosition(start + heading.size(), QTextCursor::KeepAnchor);
         help->TextArea1->setTextCursor(cursor);
         QTest::mouseClick(help->PushButton1, Qt::LeftButton);
-        QCOMPARE(m_desktop->messages, QStringList(QStringLiteral("Start: %1 Length: 45").arg(start)));
+        QCOMPARE(m_desktop->messages,
+                 QStringList(QStringLiteral("Start: %1 Length: 45").arg(start)));
 
         help->TextArea1->setTextCursor(QTextCursor(help->TextArea1->document()));
         QTest::mouseClick(help->PushButton1, Qt::LeftButton);

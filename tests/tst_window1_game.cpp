@@ -54,10 +54,7 @@ class TestWindow1Game : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_config = std::make_unique<PrivateConfigFolder>();
-    }
+    void initTestCase() { m_config = std::make_unique<PrivateConfigFolder>(); }
     void init() { m_desktop.emplace(); }
     void cleanup() { m_desktop.reset(); }
     void cleanupTestCase() { discardWindow(); }

@@ -22,10 +22,7 @@ class TestWindow1Layout : public QObject
     Window1 *w = nullptr;
 
 private slots:
-    void initTestCase()
-    {
-        m_config = std::make_unique<PrivateConfigFolder>();
-    }
+    void initTestCase() { m_config = std::make_unique<PrivateConfigFolder>(); }
     void init()
     {
         m_desktop.emplace();

@@ -83,16 +83,17 @@ QMenu *addEditMenu(QMenuBar *bar)
     QMenu *menu = bar->addMenu(QObject::tr("&Edit"));
     menu->setObjectName(menuname::EditMenu);
     menu->menuAction()->setObjectName(menuname::EditMenu);
-    addCommand(menu, menuname::EditUndo, QObject::tr("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
-               EditCommand::Undo);
+    addCommand(menu, menuname::EditUndo, QObject::tr("&Undo"),
+               QKeySequence(QStringLiteral("Ctrl+Z")), EditCommand::Undo);
     addSeparator(menu, menuname::UntitledMenu1);
     addCommand(menu, menuname::EditCut, QObject::tr("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")),
                EditCommand::Cut);
-    addCommand(menu, menuname::EditCopy, QObject::tr("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),
-               EditCommand::Copy);
-    addCommand(menu, menuname::EditPaste, QObject::tr("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")),
-               EditCommand::Paste);
-    addCommand(menu, menuname::EditClear, QObject::tr("&Delete"), QKeySequence(), EditCommand::Delete);
+    addCommand(menu, menuname::EditCopy, QObject::tr("&Copy"),
+               QKeySequence(QStringLiteral("Ctrl+C")), EditCommand::Copy);
+    addCommand(menu, menuname::EditPaste, QObject::tr("&Paste"),
+               QKeySequence(QStringLiteral("Ctrl+V")), EditCommand::Paste);
+    addCommand(menu, menuname::EditClear, QObject::tr("&Delete"), QKeySequence(),
+               EditCommand::Delete);
     addSeparator(menu, menuname::UntitledMenu0);
     addCommand(menu, menuname::EditSelectAll, QObject::tr("Select &All"),
                QKeySequence(QStringLiteral("Ctrl+A")), EditCommand::SelectAll);

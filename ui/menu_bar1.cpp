@@ -45,7 +45,8 @@ QMenuBar *createMenuBar1(QWidget *parent)
     addItem(sound, menuname::SoundOn, QObject::tr("On"))->setCheckable(true);
     addItem(sound, menuname::SoundOff, QObject::tr("Off"))->setCheckable(true);
 
-    QMenu *maintenance = addMenu(bar, menuname::WordMaintenanceMenu, QObject::tr("Word Maintenance"));
+    QMenu *maintenance =
+        addMenu(bar, menuname::WordMaintenanceMenu, QObject::tr("Word Maintenance"));
     addItem(maintenance, menuname::WordMaintenanceShowMaintenance, QObject::tr("Show Maintenance"));
 
     QMenu *update = addMenu(bar, menuname::CheckforUpdateMenu, QObject::tr("Check for Update"));

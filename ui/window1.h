@@ -77,10 +77,7 @@ public:
     {
         return menuItem(menuname::WordMaintenanceShowMaintenance);
     }
-    QAction *CheckforUpdateCheckNow() const
-    {
-        return menuItem(menuname::CheckforUpdateCheckNow);
-    }
+    QAction *CheckforUpdateCheckNow() const { return menuItem(menuname::CheckforUpdateCheckNow); }
     QAction *HelpShowHelp() const { return menuItem(menuname::HelpShowHelp); }
     QAction *HelpAboutBox() const { return menuItem(menuname::HelpAboutBox); }
 
