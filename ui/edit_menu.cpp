@@ -1,5 +1,6 @@
 #include "ui/edit_menu.h"
 
+#include "ui/menu_items.h"
 #include "ui/menu_names.h"
 
 #include <QAction>
@@ -61,18 +62,10 @@ void runOnFocusedText(EditCommand command)
         applyTo(plain, command);
 }
 
-void addSeparator(QMenu *menu, QLatin1String name)
-{
-    QAction *separator = menu->addSeparator();
-    separator->setObjectName(name);
-}
-
 void addCommand(QMenu *menu, QLatin1String name, const QString &caption, const QKeySequence &keys,
                 EditCommand command)
 {
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(keys);
+    QAction *action = menus::addItem(menu, name, caption, keys);
     QObject::connect(action, &QAction::triggered, action, [command] { runOnFocusedText(command); });
 }
 
@@ -80,12 +73,10 @@ void addCommand(QMenu *menu, QLatin1String name, const QString &caption, const Q
 
 QMenu *addEditMenu(QMenuBar *bar)
 {
-    QMenu *menu = bar->addMenu(QObject::tr("&Edit"));
-    menu->setObjectName(menuname::EditMenu);
-    menu->menuAction()->setObjectName(menuname::EditMenu);
+    QMenu *menu = menus::addMenu(bar, menuname::EditMenu, QObject::tr("&Edit"));
     addCommand(menu, menuname::EditUndo, QObject::tr("&Undo"),
                QKeySequence(QStringLiteral("Ctrl+Z")), EditCommand::Undo);
-    addSeparator(menu, menuname::UntitledMenu1);
+    menus::addSeparator(menu, menuname::UntitledMenu1);
     addCommand(menu, menuname::EditCut, QObject::tr("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")),
                EditCommand::Cut);
     addCommand(menu, menuname::EditCopy, QObject::tr("&Copy"),
@@ -94,7 +85,7 @@ QMenu *addEditMenu(QMenuBar *bar)
                QKeySequence(QStringLiteral("Ctrl+V")), EditCommand::Paste);
     addCommand(menu, menuname::EditClear, QObject::tr("&Delete"), QKeySequence(),
                EditCommand::Delete);
-    addSeparator(menu, menuname::UntitledMenu0);
+    menus::addSeparator(menu, menuname::UntitledMenu0);
     addCommand(menu, menuname::EditSelectAll, QObject::tr("Select &All"),
                QKeySequence(QStringLiteral("Ctrl+A")), EditCommand::SelectAll);
     return menu;

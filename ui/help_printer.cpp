@@ -4,6 +4,7 @@
 #include "ui/help_window.h"
 #include "ui/styled_text_printer.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
@@ -17,6 +18,11 @@ QString dateText(const QDateTime &now)
     const QLocale locale = QLocale::system();
     return locale.toString(now.time(), QLocale::ShortFormat) + QStringLiteral(", ") +
            locale.toString(now.date(), QLocale::ShortFormat);
+}
+
+QString pageText(int page)
+{
+    return QCoreApplication::translate("HelpPrinter", "page %1").arg(page);
 }
 
 // Draws a footer string with the left end of its baseline at (x, y) points.
@@ -37,13 +43,13 @@ void printPages(QPrinter &job, qreal width, qreal height, const QString &date)
     while (!text.atEnd()) {
         text.drawBlock(painter, 36, 36, height - 84);
         if (!text.atEnd()) {
-            drawFooter(painter, job, 40, height - 40, QStringLiteral("page %1").arg(page));
+            drawFooter(painter, job, 40, height - 40, pageText(page));
             drawFooter(painter, job, 100, height - 40, date);
             ++page;
             job.newPage();
         }
     }
-    drawFooter(painter, job, 40, height - 24, QStringLiteral("page %1").arg(page));
+    drawFooter(painter, job, 40, height - 24, pageText(page));
     drawFooter(painter, job, 100, height - 24, date);
     painter.end();
 }

@@ -7,6 +7,7 @@
 #include "ui/help_printer.h"
 #include "ui/help_text.h"
 #include "ui/light_palette.h"
+#include "ui/menu_items.h"
 #include "ui/menu_names.h"
 #include "ui/shared_instance.h"
 #include "ui/show_in_front.h"
@@ -86,11 +87,9 @@ void Help::Layout()
 
     auto *bar = new QMenuBar(this);
     bar->setObjectName(menuname::MenuBar2);
-    QMenu *file = bar->addMenu(tr("&File"));
-    file->setObjectName(menuname::FileMenu);
-    QAction *print = file->addAction(tr("Print Help"));
-    print->setObjectName(menuname::FilePrintHelp);
-    print->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    QMenu *file = menus::addMenu(bar, menuname::FileMenu, tr("&File"));
+    QAction *print = menus::addItem(file, menuname::FilePrintHelp, tr("Print Help"),
+                                    QKeySequence(QStringLiteral("Ctrl+P")));
     // Only while this window is active: the main window's Print Help has the same shortcut.
     print->setShortcutContext(Qt::WindowShortcut);
     addEditMenu(bar);
