@@ -96,6 +96,7 @@ void Help::Layout()
     setMenuBar(bar);
 
     auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(515, 300);
     setCentralWidget(content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

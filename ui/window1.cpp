@@ -38,8 +38,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <limits>
-
 namespace {
 
 constexpr int kContentWidth = 555;
