@@ -207,7 +207,9 @@ private slots:
         QTest::addRow("Word Maintenance")
             << "WordMaintenanceMenu"
             << "Word Maintenance"
-            << QStringList{"WordMaintenanceShowMaintenance|Show Maintenance|"};
+            << QStringList{"WordMaintenanceShowMaintenance|Show Maintenance|",
+                           "WordMaintenanceImportWords|Import Words…|",
+                           "WordMaintenanceExportWordList|Export Word List…|"};
         QTest::addRow("Check for Update")
             << "CheckforUpdateMenu"
             << "Check for Update" << QStringList{"CheckforUpdateCheckNow|Check Now|"};

@@ -9,8 +9,10 @@
 #include "ui/design_fonts.h"
 #include "ui/dotted_row_delegate.h"
 #include "ui/light_palette.h"
+#include "ui/list_copy_menu.h"
 #include "ui/shared_instance.h"
 #include "ui/word_list_model.h"
+#include "ui/word_list_transfer.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -119,6 +121,9 @@ void Maintenance::createControls()
     connect(AddWord, &QPushButton::clicked, this, &Maintenance::AddWord_Action);
     connect(DeleteWord, &QPushButton::clicked, this, &Maintenance::DeleteWord_Action);
     connect(Default, &QPushButton::clicked, this, &Maintenance::Default_Action);
+
+    addListCopyMenu(Wordwell, m_model);
+    acceptWordFileDrops(this);
 }
 
 const wordstore::WordStore &Maintenance::wordStore() const
@@ -189,21 +194,43 @@ void Maintenance::saveTilewiseAidDictionary()
         m_seen = wordstore::fileIdentity(path);
 }
 
-void Maintenance::applyEdit(const wordstore::WordListEdit &edit)
+std::optional<wordstore::WordStore>
+Maintenance::listOnDiskIfChanged(const wordstore::FileIdentity &now)
 {
     using wordstore::LoadResult;
-    const QString path = wordListPath();
-    const wordstore::FileIdentity now = wordstore::fileIdentity(path);
-    std::optional<wordstore::WordStore> onDisk;
-    if (!m_fileUnreadable && !(now == m_seen)) {
-        wordstore::WordStore read;
-        const LoadResult result = wordstore::loadWordListFile(path, &read);
-        if (result == LoadResult::Loaded)
-            onDisk = std::move(read);
-        else if (result == LoadResult::Unreadable)
-            m_fileUnreadable = true; // someone else's file now: leave it alone
-        // Missing: deleted behind our back; the window's list is saved anew.
-    }
+    if (m_fileUnreadable || now == m_seen)
+        return std::nullopt;
+    wordstore::WordStore read;
+    const LoadResult result = wordstore::loadWordListFile(wordListPath(), &read);
+    if (result == LoadResult::Loaded)
+        return read;
+    if (result == LoadResult::Unreadable)
+        m_fileUnreadable = true; // someone else's file now: leave it alone
+    // Missing: deleted behind our back; the window's list is saved anew.
+    return std::nullopt;
+}
+
+wordstore::WordStore Maintenance::listToEdit()
+{
+    const std::optional<wordstore::WordStore> onDisk =
+        listOnDiskIfChanged(wordstore::fileIdentity(wordListPath()));
+    return onDisk ? *onDisk : wordStore();
+}
+
+void Maintenance::takeWholeList(const wordstore::WordStore &words, bool replacing)
+{
+    if (replacing)
+        m_fileUnreadable = false;
+    setWords(words);
+    selectFirstRow();
+    showCount();
+    saveTilewiseAidDictionary();
+}
+
+void Maintenance::applyEdit(const wordstore::WordListEdit &edit)
+{
+    const wordstore::FileIdentity now = wordstore::fileIdentity(wordListPath());
+    const std::optional<wordstore::WordStore> onDisk = listOnDiskIfChanged(now);
     const wordstore::EditResult result =
         wordstore::listAfterEdit(m_seen, now, wordStore(), onDisk, edit);
     if (result.row < 0)

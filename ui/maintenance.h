@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class DefaultButtonRole;
 class QFrame;
 class QLabel;
@@ -31,6 +33,15 @@ public:
     // The user's word list as it stands, and the same decoded into texts.
     const wordstore::WordStore &wordStore() const;
     QStringList words() const;
+
+    // The list that an edit made now applies to: the word-list file's when another program
+    // changed the file since this window last read or wrote it, else the window's own.
+    wordstore::WordStore listToEdit();
+    // A whole new list (an import), shown, counted and saved as every edit. replacing: the
+    // player asked for a new list, which may replace a file that could not be read.
+    void takeWholeList(const wordstore::WordStore &words, bool replacing);
+    // Hands the list to the game now, as closing the window does.
+    void handToGame() { CopyToMyDictionary(); }
 
     QListView *Wordwell;
     QLabel *StaticText1;
@@ -70,6 +81,8 @@ private:
     // Applies an edit to the window's list, or to the file's when another program changed it
     // since this window last read or wrote it, and shows the result.
     void applyEdit(const wordstore::WordListEdit &edit);
+    // The file's list when it changed since m_seen and could be read.
+    std::optional<wordstore::WordStore> listOnDiskIfChanged(const wordstore::FileIdentity &now);
     void selectFirstRow();
     void showCount();
 

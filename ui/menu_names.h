@@ -29,6 +29,8 @@ inline constexpr QLatin1String SoundOff{"SoundOff"};
 
 inline constexpr QLatin1String WordMaintenanceMenu{"WordMaintenanceMenu"};
 inline constexpr QLatin1String WordMaintenanceShowMaintenance{"WordMaintenanceShowMaintenance"};
+inline constexpr QLatin1String WordMaintenanceImportWords{"WordMaintenanceImportWords"};
+inline constexpr QLatin1String WordMaintenanceExportWordList{"WordMaintenanceExportWordList"};
 
 inline constexpr QLatin1String CheckforUpdateMenu{"CheckforUpdateMenu"};
 inline constexpr QLatin1String CheckforUpdateCheckNow{"CheckforUpdateCheckNow"};

@@ -16,12 +16,14 @@
 #include "ui/help_printer.h"
 #include "ui/help_window.h"
 #include "ui/light_palette.h"
+#include "ui/list_copy_menu.h"
 #include "ui/maintenance.h"
 #include "ui/menu_bar1.h"
 #include "ui/self_test.h"
 #include "ui/shared_instance.h"
 #include "ui/show_in_front.h"
 #include "ui/word_list_model.h"
+#include "ui/word_list_transfer.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -165,6 +167,7 @@ void Window1::CreateControls()
     LB1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LB1->setDragEnabled(false);
     LB1->setItemDelegate(new DottedRowDelegate(LB1));
+    addListCopyMenu(LB1, m_lb1Model);
     LB1->setAccessibleName(tr("Results"));
     LB1->installEventFilter(this);
 
@@ -602,6 +605,10 @@ void Window1::AddMenuHandlers()
     setMenuHandler(menuname::SoundOff, [this] { return _SoundOff_Action(); });
     setMenuHandler(menuname::WordMaintenanceShowMaintenance,
                    [this] { return _WordMaintenanceShowMaintenance_Action(); });
+    setMenuHandler(menuname::WordMaintenanceImportWords,
+                   [this] { return _WordMaintenanceImportWords_Action(); });
+    setMenuHandler(menuname::WordMaintenanceExportWordList,
+                   [this] { return _WordMaintenanceExportWordList_Action(); });
 
     // Every item looks its handler up by name when chosen, so handlers registered later count.
     for (QAction *action : menuBar()->findChildren<QAction *>()) {
@@ -670,6 +677,16 @@ bool Window1::_WordMaintenanceShowMaintenance_Action()
     m->setGeometry(QRect(QPoint(50, 70), m->size()));
     showInFront(m);
     return true;
+}
+
+bool Window1::_WordMaintenanceImportWords_Action()
+{
+    return importWordsCommand(this);
+}
+
+bool Window1::_WordMaintenanceExportWordList_Action()
+{
+    return exportWordListCommand(this);
 }
 
 // --- Open and close --------------------------------------------------------------------------

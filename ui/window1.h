@@ -118,6 +118,8 @@ public:
     bool _SoundOn_Action();
     bool _SoundOff_Action();
     bool _WordMaintenanceShowMaintenance_Action();
+    bool _WordMaintenanceImportWords_Action();
+    bool _WordMaintenanceExportWordList_Action();
 
     void LoadLB2();
 

@@ -1,0 +1,74 @@
+#pragma once
+// Bringing the player's own word lists in and taking them out again: reading a text file of
+// words (one a line, as any editor or word-game site writes them), merging its words into the
+// user's list or putting them in its place, and writing a list out as plain UTF-8 lines.
+// Long work takes a progress function, so that it can run off the GUI thread and be stopped.
+#include "core/word_store.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace wordimport {
+
+// Why a file was not taken.
+enum class Problem { None, Missing, Folder, NotRegular, TooLarge, Unreadable, NotText };
+
+// The reason as it ends a sentence naming the file, e.g. "it is a folder".
+QString problemText(Problem problem);
+
+// Asked now and then with the share of the work done (0 to 1); returning false stops the work.
+using Progress = std::function<bool(double done)>;
+
+struct ImportedWords
+{
+    Problem problem = Problem::None;
+    QString problemPath;        // the file that was refused
+    wordstore::WordStore words; // every word once, in the order that Add Word keeps
+    qsizetype emptyLines = 0;   // lines empty or blank after trimming, skipped
+    qsizetype repeats = 0;      // lines that repeated a word read before, skipped
+};
+
+// The words of a text file's bytes: lines ended by LF, CRLF or CR; a byte order mark at the
+// start dropped; blanks around each word removed; invalid UTF-8 replaced as the word-list
+// reader shows it. Bytes that are no text (a NUL byte, or more than a quarter of the bytes
+// invalid UTF-8 or control characters) give Problem::NotText. nullopt: stopped.
+std::optional<ImportedWords> wordsFromBytes(const QByteArray &bytes, const Progress &progress = {});
+
+// The words of every file, each once; the first file that cannot be taken is named and no
+// word is returned. nullopt: stopped.
+std::optional<ImportedWords> readWordFiles(const QStringList &paths, const Progress &progress = {});
+
+enum class Mode { Add, Replace };
+
+struct MergedList
+{
+    wordstore::WordStore words; // sorted as Add Word sorts
+    qsizetype added = 0;        // imported words that were not in the list before
+    qsizetype alreadyInList = 0;
+};
+
+// Add: the list's rows (all of them, repeats included) and every imported word not among them.
+// Replace: the imported words alone. imported must be as ImportedWords holds it (sorted, each
+// once). Call list.isSorted() beforehand when another thread may read the list meanwhile.
+// nullopt: stopped.
+std::optional<MergedList> mergeImported(const wordstore::WordStore &list,
+                                        const wordstore::WordStore &imported, Mode mode,
+                                        const Progress &progress = {});
+
+// What an import did, in one plain sentence, e.g. "Added 3 words from twl.txt; 1 was already
+// in your list; 2 empty lines skipped."
+QString importSummary(const QStringList &fileNames, Mode mode, const ImportedWords &read,
+                      const MergedList &merged);
+
+// UTF-8, each row followed by "\n". Rows that hold invalid UTF-8 are written as shown, with
+// the replacement character.
+QByteArray exportBytes(const wordstore::WordSelection &rows);
+
+// Writes exportBytes(rows) to path safely (the previous file stays whole on any failure).
+bool exportWords(const QString &path, const wordstore::WordSelection &rows);
+
+} // namespace wordimport

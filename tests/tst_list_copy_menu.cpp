@@ -1,0 +1,190 @@
+// Taking words out of the results table and the Maintenance list: Ctrl+C, and the context menu's
+// Copy, Copy All and Export List…, opened by the right button and the Menu key, as a player
+// (or a screen reader) does.
+#include "window1_test_support.h"
+
+#include "core/word_list_file.h"
+#include "file_test_support.h"
+#include "ui/maintenance.h"
+#include "ui/word_file_desktop.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace window1test;
+
+namespace {
+
+struct MenuSeen
+{
+    bool opened = false;
+    QStringList items; // as a screen reader names them, "(off)" after a disabled one
+};
+
+// Runs open(), which should bring up a context menu, and chooses the item captioned choice
+// with a mouse click (an empty choice closes the menu with Escape).
+MenuSeen chooseFromMenu(const std::function<void()> &open, const QString &choice)
+{
+    MenuSeen seen;
+    QTimer watch; // the menu runs its own event loop, in which this looks for it
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        watch.stop();
+        seen.opened = true;
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; reader && i < reader->childCount(); ++i) {
+            QAccessibleInterface *item = reader->child(i);
+            seen.items << item->text(QAccessible::Name) +
+                              (item->state().disabled ? QStringLiteral(" (off)") : QString());
+        }
+        for (QAction *action : menu->actions()) {
+            if (action->text() == choice && action->isEnabled()) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    watch.start();
+    open();
+    // The menu shows as open() returns, or has been closed by then.
+    (void)QTest::qWaitFor([&] { return seen.opened; }, 1000);
+    (void)QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 1000);
+    return seen;
+}
+
+QPoint rowCentre(QListView *list, int row)
+{
+    return list->visualRect(list->model()->index(row, 0)).center();
+}
+
+// Through the window system, as a real click comes: only then does a press of the right button
+// become a context-menu request.
+void rightClick(QListView *list, const QPoint &at)
+{
+    QWidget *window = list->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      list->viewport()->mapTo(window, at));
+}
+
+} // namespace
+
+class TestListCopyMenu : public QObject
+{
+    Q_OBJECT
+
+    PrivateConfigFolder config;
+
+private slots:
+    void initTestCase() { installQuitRecorder(); }
+    void cleanup()
+    {
+        resetWordFileDesktop();
+        if (Maintenance *m = Maintenance::existing())
+            m->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        discardWindow();
+    }
+
+    void ctrlCCopiesTheSelectedResult()
+    {
+        Window1 *w = freshWindow();
+        QTest::mouseClick(w->My2LetterWords, Qt::LeftButton);
+        QCOMPARE(w->LB1->currentIndex().row(), 0);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(w->LB1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("aa"));
+
+        QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, rowCentre(w->LB1, 2));
+        QTest::keyClick(w->LB1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), w->LB1Rows().at(2));
+
+        // Typing a letter still jumps without moving the selection, Ctrl+C or not.
+        QTest::keyClick(w->LB1, Qt::Key_B);
+        QCOMPARE(topRow(w), 16);
+        QCOMPARE(currentRow(w), 2);
+    }
+
+    void contextMenuCopiesAndCopiesAll()
+    {
+        Window1 *w = freshWindow();
+        QTest::mouseClick(w->My2LetterWords, Qt::LeftButton);
+        const QStringList rows = w->LB1Rows();
+        QCOMPARE(rows.size(), 96);
+
+        MenuSeen seen = chooseFromMenu([&] { rightClick(w->LB1, rowCentre(w->LB1, 1)); },
+                                       QStringLiteral("Copy All"));
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.items, (QStringList{"Copy", "Copy All", "Export List…"}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), rows.join(QLatin1Char('\n')));
+
+        // Shift+F10 opens it too; Copy takes the selected row, the one right-clicked above.
+        QGuiApplication::clipboard()->clear();
+        seen = chooseFromMenu([&] { QTest::keyClick(w->LB1, Qt::Key_F10, Qt::ShiftModifier); },
+                              QStringLiteral("Copy"));
+        QVERIFY(seen.opened);
+        QCOMPARE(QGuiApplication::clipboard()->text(), rows.at(1));
+
+        // The Menu key reaches the list as the desktop reports it: a request from the keyboard
+        // (the offscreen platform of the tests does not translate the key itself).
+        QGuiApplication::clipboard()->clear();
+        seen = chooseFromMenu(
+            [&] {
+                QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+                QApplication::sendEvent(w->LB1, &menuKey);
+            },
+            QStringLiteral("Copy"));
+        QVERIFY(seen.opened);
+        QCOMPARE(QGuiApplication::clipboard()->text(), rows.at(1));
+    }
+
+    void emptyTableOffersNothingToCopy()
+    {
+        Window1 *w = freshWindow();
+        w->LB1->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        const MenuSeen seen =
+            chooseFromMenu([&] { rightClick(w->LB1, QPoint(5, 5)); }, QStringLiteral("Copy All"));
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.items, (QStringList{"Copy (off)", "Copy All (off)", "Export List… (off)"}));
+        QTest::keyClick(w->LB1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    void maintenanceListExportsItsRows()
+    {
+        Window1 *w = freshWindow();
+        w->WordMaintenanceShowMaintenance()->trigger();
+        Maintenance *m = Maintenance::existing();
+        QVERIFY(m);
+        const QString path = config.file(QStringLiteral("out.txt"));
+        wordFileDesktop().chooseFileToExport = [&](QWidget *, const QString &, const QString &) {
+            return path;
+        };
+        QString told;
+        wordFileDesktop().runModal = [&](QMessageBox &box) -> QAbstractButton * {
+            told = box.text();
+            return nullptr;
+        };
+        const MenuSeen seen =
+            chooseFromMenu([&] { rightClick(m->Wordwell, rowCentre(m->Wordwell, 0)); },
+                           QStringLiteral("Export List…"));
+        QVERIFY(seen.opened);
+        QCOMPARE(filetest::readAll(path), wordstore::defaultWordStore().serialize());
+        QCOMPARE(told, QStringLiteral("Saved 51,949 words to out.txt."));
+
+        QTest::keyClick(m->Wordwell, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("aa"));
+    }
+};
+
+QTEST_MAIN(TestListCopyMenu)
+#include "tst_list_copy_menu.moc"

@@ -1,0 +1,263 @@
+// Import Words… and Export Word List… from the main window's menu, and text files dropped on
+// the Maintenance window: the question, the saved file, the game's list at once, the messages,
+// and Cancel at the question or during the progress leaving everything byte for byte as it was.
+#include "window1_test_support.h"
+
+#include "core/word_list_file.h"
+#include "core/word_list_sync.h"
+#include "file_test_support.h"
+#include "ui/maintenance.h"
+#include "ui/word_file_desktop.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace window1test;
+
+class TestWordListTransfer : public QObject
+{
+    Q_OBJECT
+
+    PrivateConfigFolder config;
+    QStringList m_boxes;   // the text of every message box, in order
+    QStringList m_answers; // the button pressed in each question, in order ("" for none)
+
+    QString listPath() const
+    {
+        return config.file(QString::fromLatin1(wordstore::kWordListFileName));
+    }
+
+    QString fixture(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = config.file(name);
+        return filetest::writeFile(path, bytes) ? path : QString();
+    }
+
+    // The menu command with the file dialog answering path.
+    void importFromMenu(Window1 *w, const QString &path)
+    {
+        wordFileDesktop().chooseFilesToImport = [path](QWidget *) { return QStringList{path}; };
+        w->menuItem(QStringLiteral("WordMaintenanceImportWords"))->trigger();
+    }
+
+private slots:
+    void initTestCase() { installQuitRecorder(); }
+    void init()
+    {
+        m_boxes.clear();
+        m_answers.clear();
+        wordFileDesktop().runModal = [this](QMessageBox &box) -> QAbstractButton * {
+            // File names come from outside: never read as markup.
+            m_boxes << (box.textFormat() == Qt::PlainText ? QString() : QStringLiteral("<rich> ")) +
+                           box.text();
+            const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+            for (QAbstractButton *button : box.buttons()) {
+                if (button->text() == answer)
+                    return button;
+            }
+            return nullptr;
+        };
+        QFile::remove(listPath());
+    }
+    void cleanup()
+    {
+        resetWordFileDesktop();
+        if (Maintenance *m = Maintenance::existing())
+            m->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        discardWindow();
+    }
+
+    void addedWordsArePlayableAtOnce()
+    {
+        Window1 *w = freshWindow(); // first run: the default set, saved
+        m_answers << QStringLiteral("Add");
+        importFromMenu(w, fixture("mine.txt", "Blick\r\nzax\n\n  aa \nblick\n"));
+
+        QCOMPARE(m_boxes.size(), 2);
+        QCOMPARE(m_boxes.at(0), QStringLiteral("mine.txt holds 4 words. Add them to your word "
+                                               "list, or replace your word list with them?"));
+        QCOMPARE(m_boxes.at(1), QStringLiteral("Added 3 words from mine.txt; 1 was already in "
+                                               "your list; 1 empty line skipped."));
+        QVERIFY(!Maintenance::existing()); // no window was left behind
+
+        // The game plays with the new words without a Maintenance window being opened.
+        QTest::mouseClick(w->My5LetterWords, Qt::LeftButton);
+        QVERIFY(w->LB1Rows().contains(QStringLiteral("blick")));
+        QVERIFY(w->LB1Rows().contains(QStringLiteral("Blick")));
+        QCOMPARE(w->MyDictionary.size(), 51949 + 3);
+
+        // Saved once, sorted as Add Word sorts, and read back as the same list.
+        const wordstore::WordStore saved =
+            wordstore::WordStore::fromFileBytes(filetest::readAll(listPath()));
+        QCOMPARE(saved, w->MyDictionary);
+        QVERIFY(saved.isSorted());
+    }
+
+    void replaceShowsInOpenMaintenance()
+    {
+        Window1 *w = freshWindow();
+        w->WordMaintenanceShowMaintenance()->trigger();
+        Maintenance *m = Maintenance::existing();
+        QVERIFY(m);
+        m_answers << QStringLiteral("Replace");
+        importFromMenu(w, fixture("club.txt", "\xEF\xBB\xBF"
+                                              "dog\ncat\ndog\n"));
+
+        QCOMPARE(m_boxes.last(), QStringLiteral("Your word list now holds the 2 words from "
+                                                "club.txt; 1 repeated line skipped."));
+        QCOMPARE(Maintenance::existing(), m);
+        QCOMPARE(m->NumWords->text(), QStringLiteral("2"));
+        QCOMPARE(m->words(), (QStringList{"cat", "dog"}));
+        QCOMPARE(filetest::readAll(listPath()), QByteArray("cat\ndog\n"));
+        QCOMPARE(w->MyDictionary.toStringList(), (QStringList{"cat", "dog"})); // at once
+
+        // Dropping a file on the open window imports it the same way.
+        const QString dropped = fixture("more.txt", "emu\ncat\n");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(dropped)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(m, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        m_answers << QStringLiteral("Add");
+        QApplication::sendEvent(m, &drop);
+        QTRY_COMPARE(m->words(), (QStringList{"cat", "dog", "emu"}));
+        QCOMPARE(m->NumWords->text(), QStringLiteral("3"));
+        QCOMPARE(filetest::readAll(listPath()), QByteArray("cat\ndog\nemu\n"));
+        QCOMPARE(m_boxes.last(), QStringLiteral("Added 1 word from more.txt; 1 was already in "
+                                                "your list."));
+    }
+
+    void refusedFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // empty: a folder of that name
+        QTest::addColumn<QString>("message");
+        QTest::addRow("binary") << "photo.jpg" << QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11)
+                                << "Could not import words from photo.jpg: it is not a text file "
+                                   "of words. Your word list is unchanged.";
+        QTest::addRow("folder") << "lists" << QByteArray()
+                                << "Could not import words from lists: it is a folder, not a "
+                                   "file. Your word list is unchanged.";
+        QTest::addRow("no words") << "blank.txt" << QByteArray("\n  \n\n")
+                                  << "blank.txt holds no words. Your word list is unchanged.";
+    }
+    void refusedFileChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        Window1 *w = freshWindow();
+        const QByteArray before = filetest::readAll(listPath());
+        const wordstore::FileIdentity identity = wordstore::fileIdentity(listPath());
+        QString path = config.file(name);
+        if (bytes.isEmpty())
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(filetest::writeFile(path, bytes));
+        m_answers << QStringLiteral("Replace"); // never asked
+        importFromMenu(w, path);
+        QFETCH(QString, message);
+        QCOMPARE(m_boxes, QStringList{message}); // the only box: no question was asked
+        QCOMPARE(filetest::readAll(listPath()), before);
+        QCOMPARE(wordstore::fileIdentity(listPath()), identity);
+        QCOMPARE(w->MyDictionary, wordstore::defaultWordStore());
+    }
+
+    // Cancel at the question, or in the progress dialog while the file is read or while its
+    // words are added: the list, the game's list and the file stay byte for byte as they were.
+    void cancelChangesNothing_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("maintenanceOpen");
+        for (const char *when : {"question", "reading", "adding"}) {
+            QTest::addRow("%s", when) << QString::fromLatin1(when) << false;
+            QTest::addRow("%s, Maintenance open", when) << QString::fromLatin1(when) << true;
+        }
+    }
+    void cancelChangesNothing()
+    {
+        QFETCH(QString, when);
+        QFETCH(bool, maintenanceOpen);
+        Window1 *w = freshWindow();
+        QVERIFY(filetest::writeFile(listPath(), "yak\r\nant\r\n")); // unsorted, CRLF
+        w->WordMaintenanceShowMaintenance()->trigger();
+        Maintenance *m = Maintenance::existing();
+        m->close(); // hands ant, yak over as read
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (maintenanceOpen)
+            w->WordMaintenanceShowMaintenance()->trigger();
+        const wordstore::WordStore game = w->MyDictionary;
+        const wordstore::FileIdentity identity = wordstore::fileIdentity(listPath());
+
+        // Large enough that each step reports progress before it ends.
+        QByteArray big;
+        for (int i = 0; i < 300000; ++i)
+            big += "word" + QByteArray::number(i) + '\n';
+        int dialogs = 0;
+        const int cancelAt = when == "reading" ? 1 : when == "adding" ? 2 : 0;
+        wordFileDesktop().progressDelayMs = 0;
+        wordFileDesktop().progressShown = [&](QProgressDialog &dialog) {
+            if (++dialogs != cancelAt)
+                return;
+            auto *cancel = dialog.findChild<QPushButton *>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        };
+        m_answers << (when == "question" ? QStringLiteral("Cancel") : QStringLiteral("Add"));
+        importFromMenu(w, fixture("big.txt", big));
+
+        QCOMPARE(dialogs, std::max(cancelAt, when == "question" ? 1 : 0));
+        QCOMPARE(m_boxes.size(), when == "reading" ? 0 : 1); // the question, never a summary
+        QCOMPARE(filetest::readAll(listPath()), QByteArray("yak\r\nant\r\n"));
+        QCOMPARE(wordstore::fileIdentity(listPath()), identity);
+        QVERIFY(w->MyDictionary.sharesRowsWith(game));
+        QCOMPARE(bool(Maintenance::existing()), maintenanceOpen);
+        if (maintenanceOpen)
+            QCOMPARE(Maintenance::existing()->words(), (QStringList{"yak", "ant"}));
+    }
+
+    void exportWritesTheListAndLeavesItsFile()
+    {
+        Window1 *w = freshWindow();
+        QVERIFY(filetest::writeFile(listPath(), "ant\r\nb\xFF"
+                                                "g\r\ncow\r\n"));
+        w->WordMaintenanceShowMaintenance()->trigger();
+        Maintenance::existing()->close();
+        const wordstore::FileIdentity identity = wordstore::fileIdentity(listPath());
+
+        QString exportPath = config.file("out/mine.txt");
+        wordFileDesktop().chooseFileToExport = [&](QWidget *, const QString &caption,
+                                                   const QString &) {
+            m_boxes << caption;
+            return exportPath;
+        };
+        w->menuItem(QStringLiteral("WordMaintenanceExportWordList"))->trigger();
+        QCOMPARE(m_boxes, (QStringList{"Export Word List", "Saved 3 words to mine.txt."}));
+        QCOMPARE(filetest::readAll(exportPath), QByteArray("ant\nb\xEF\xBF\xBD"
+                                                           "g\ncow\n"));
+        QCOMPARE(wordstore::fileIdentity(listPath()), identity);
+
+        // Never over the program's own file.
+        exportPath = listPath();
+        w->menuItem(QStringLiteral("WordMaintenanceExportWordList"))->trigger();
+        QVERIFY(m_boxes.last().contains(QStringLiteral("program's own word list")));
+        QCOMPARE(wordstore::fileIdentity(listPath()), identity);
+
+        // Cancelled in the file dialog: nothing is written, nothing is said.
+        exportPath.clear();
+        const qsizetype said = m_boxes.size();
+        w->menuItem(QStringLiteral("WordMaintenanceExportWordList"))->trigger();
+        QCOMPARE(m_boxes.size(), said + 1); // the dialog's caption only
+    }
+};
+
+QTEST_MAIN(TestWordListTransfer)
+#include "tst_word_list_transfer.moc"
