@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QUrl>
 
@@ -60,6 +63,29 @@ std::unique_ptr<QPrinter> SystemDesktop::runPrintDialog()
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return printer;
+}
+
+QStringList SystemDesktop::chooseFilesToOpen(QWidget *parent, const QString &caption,
+                                             const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, QDir::homePath(), filter);
+}
+
+QString SystemDesktop::chooseFileToSave(QWidget *parent, const QString &caption,
+                                        const QString &suggestedName, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(suggestedName),
+                                        filter);
+}
+
+int SystemDesktop::progressDelayMs()
+{
+    return 400;
+}
+
+void SystemDesktop::showProgress(QProgressDialog &dialog)
+{
+    dialog.show();
 }
 
 void SystemDesktop::quit(int status)
