@@ -202,14 +202,14 @@ private slots:
         QCOMPARE(m_desktop->laserPlays, 2);
     }
 
-    void soundOffForTheWholeRunNeverLoadsTheSound()
+    void soundOffForTheWholeRunPlaysNothing()
     {
         w = freshWindow(kDogFixture);
         w->SoundOff()->trigger();
         QVERIFY(startDogPuzzle());
         typeAndReturn(w->MyWord, "dog");
         QCOMPARE(w->Response->text(), QStringLiteral("Good Word!"));
-        QCOMPARE(m_desktop->laserPlays, 0); // and the desktop never loads what it never plays
+        QCOMPARE(m_desktop->laserPlays, 0); // the sound is loaded on its first play only
     }
 
     void typingRules()
