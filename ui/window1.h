@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the puzzle (left), hints and the results table (middle), and the finders
-// (right). The controls keep their design names; the handlers call the core functions.
+// (right). The controls keep their design names; the handlers call the core functions. The
+// controls, their handlers, opening and closing are in window1.cpp; the menu commands in
+// window1_menus.cpp.
 #include "core/word_store.h"
 #include "ui/menu_names.h"
 
