@@ -5,13 +5,11 @@
 // linear action grows about 3.3 times). Never fails on time.
 #include "core/module1.h"
 #include "core/preferences.h"
-#include "core/sound_cache.h"
 #include "core/word_list_file.h"
 #include "ui/app.h"
-#include "ui/laser_sound.h"
 #include "ui/maintenance.h"
-#include "ui/quit.h"
 #include "ui/window1.h"
+#include "quiet_desktop.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -33,12 +31,6 @@
 #include <vector>
 
 namespace {
-
-class SilentSound : public PlayableSound
-{
-public:
-    void play() override {}
-};
 
 // Made-up variants of every default word, taken transform by transform until the list is big
 // enough: words a player's list might hold, of mixed lengths and first letters.
@@ -324,11 +316,7 @@ int main(int argc, char *argv[])
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    setQuitFunction([](int) {});
-    setLaserSoundCache(
-        std::make_unique<SoundCache>(QStringLiteral("/resources"), [](const QString &) {
-            return std::make_unique<SilentSound>();
-        }));
+    QuietDesktop desktop;
 
     // Optional argument: the largest size to run (for a quick look), e.g. 300000.
     const qsizetype largest = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;

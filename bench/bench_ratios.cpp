@@ -15,10 +15,10 @@
 #include "core/puzzle.h"
 #include "core/word_list_file.h"
 #include "core/word_store.h"
+#include "quiet_desktop.h"
 #include "timing.h"
 #include "ui/app.h"
 #include "ui/maintenance.h"
-#include "ui/quit.h"
 #include "ui/window1.h"
 
 #include <QApplication>
@@ -133,7 +133,7 @@ int child(const QString &kind, int argc, char **argv)
         std::fflush(stdout);
         std::_Exit(0);
     }
-    setQuitFunction([](int) {});
+    QuietDesktop desktop;
     App::Event_Open();
     Window1 *w = Window1::existing();
     if (!w || !QTest::qWaitForWindowExposed(w))

@@ -3,13 +3,11 @@
 // with a 51,949-word word-list file. Prints figures; never fails on time.
 #include "core/module1.h"
 #include "core/preferences.h"
-#include "core/sound_cache.h"
 #include "core/word_list_file.h"
 #include "ui/app.h"
-#include "ui/laser_sound.h"
 #include "ui/maintenance.h"
-#include "ui/quit.h"
 #include "ui/window1.h"
+#include "quiet_desktop.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -27,12 +25,6 @@
 #include <vector>
 
 namespace {
-
-class SilentSound : public PlayableSound
-{
-public:
-    void play() override {}
-};
 
 using bench::Figures;
 using bench::measure;
@@ -58,11 +50,7 @@ int main(int argc, char *argv[])
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    setQuitFunction([](int) {});
-    setLaserSoundCache(
-        std::make_unique<SoundCache>(QStringLiteral("/resources"), [](const QString &) {
-            return std::make_unique<SilentSound>();
-        }));
+    QuietDesktop desktop;
 
     // Start-up with a word-list file of 51,949 words (written once, as a first run would).
     wordstore::saveWordListFile(config.filePath(QString::fromLatin1(wordstore::kWordListFileName)),

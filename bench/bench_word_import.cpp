@@ -6,11 +6,10 @@
 // figures and ratios; never fails on time.
 #include "core/word_import.h"
 #include "core/word_list_file.h"
+#include "quiet_desktop.h"
 #include "timing.h"
 #include "ui/maintenance.h"
-#include "ui/quit.h"
 #include "ui/window1.h"
-#include "ui/word_file_desktop.h"
 #include "ui/word_list_transfer.h"
 
 #include <QAbstractButton>
@@ -59,6 +58,21 @@ bool write(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Answers the import's question with Add, and never shows a progress dialog: a figure of the
+// work, not of a dialog.
+class ImportingDesktop : public QuietDesktop
+{
+public:
+    QAbstractButton *runMessageBox(QMessageBox &box) override
+    {
+        for (QAbstractButton *button : box.buttons())
+            if (button->text() == QLatin1String("Add"))
+                return button;
+        return nullptr;
+    }
+    int progressDelayMs() override { return 60000; }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -67,7 +81,7 @@ int main(int argc, char *argv[])
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    setQuitFunction([](int) {});
+    ImportingDesktop desktop;
     const int runs = 5;
 
     const QString importPath = config.filePath(QStringLiteral("club.txt"));
@@ -102,13 +116,6 @@ int main(int argc, char *argv[])
     // The whole command, from the chosen file to the game holding the list.
     Window1 *w = Window1::instance();
     w->show();
-    wordFileDesktop().progressDelayMs = 60000; // a figure of the work, not of a dialog
-    wordFileDesktop().runModal = [](QMessageBox &box) -> QAbstractButton * {
-        for (QAbstractButton *button : box.buttons())
-            if (button->text() == QLatin1String("Add"))
-                return button;
-        return nullptr;
-    };
     double longestStallMs = 0;
     const bench::Figures import = bench::measure(
         runs,

@@ -1,4 +1,6 @@
 // The About box: version text, credits, the two link buttons and the About... placement.
+#include "desktop_double.h"
+
 #include "core/preferences.h"
 #include "ui/about_box.h"
 #include "version.h"
@@ -12,7 +14,7 @@ class TestAboutBox : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_config;
-    QList<QUrl> m_opened;
+    std::optional<DesktopDouble> m_desktop;
 
     static void closeBox()
     {
@@ -22,13 +24,13 @@ class TestAboutBox : public QObject
     }
 
 private slots:
-    void initTestCase()
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
+    void init() { m_desktop.emplace(); }
+    void cleanup()
     {
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-        AboutBox::setUrlOpener([this](const QUrl &url) { m_opened.append(url); });
+        closeBox();
+        m_desktop.reset();
     }
-    void init() { m_opened.clear(); }
-    void cleanup() { closeBox(); }
 
     void showsTheBuildsVersionAndCredits()
     {
@@ -41,41 +43,41 @@ private slots:
         QVERIFY(
             !(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
-        QCOMPARE(box->Label4()->text(), QString::fromUtf8(AppVersion::longText));
-        QVERIFY(box->Label4()->text() != QStringLiteral("1.0.0 Intel"));
-        QCOMPARE(box->Label1()->text(), QStringLiteral("Tilewise Aid"));
-        QCOMPARE(box->Label3()->text(), QStringLiteral("Version:"));
-        const QStringList credits = box->Label2()->text().split(QLatin1Char('\n'));
+        QCOMPARE(box->Label4->text(), QString::fromUtf8(AppVersion::longText));
+        QVERIFY(box->Label4->text() != QStringLiteral("1.0.0 Intel"));
+        QCOMPARE(box->Label1->text(), QStringLiteral("Tilewise Aid"));
+        QCOMPARE(box->Label3->text(), QStringLiteral("Version:"));
+        const QStringList credits = box->Label2->text().split(QLatin1Char('\n'));
         QCOMPARE(credits.size(), 5);
         QCOMPARE(credits[0], QStringLiteral("Developed by"));
         QVERIFY(!credits[1].isEmpty());
         QCOMPARE(credits[2], QString());
         QCOMPARE(credits[3], QStringLiteral("Sr. Beta Tester"));
         QVERIFY(!credits[4].isEmpty());
-        QVERIFY(box->PushButton2()->font().bold());
-        QVERIFY(!box->PushButton1()->isDefault() && !box->PushButton2()->isDefault());
+        QVERIFY(box->PushButton2->font().bold());
+        QVERIFY(!box->PushButton1->isDefault() && !box->PushButton2->isDefault());
     }
 
     // A clipped name or version would be a broken About box, whatever fonts the system has.
     void textsFitTheirLabels()
     {
         AboutBox *box = AboutBox::instance();
-        for (QLabel *label : {box->Label1(), box->Label3(), box->Label4()}) {
+        for (QLabel *label : {box->Label1, box->Label3, box->Label4}) {
             const QFontMetrics metrics(label->font());
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->objectName()));
             QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
             QVERIFY(label->font().bold());
         }
-        QCOMPARE(box->Label1()->font().family(), QStringLiteral("Arial"));
-        QVERIFY(box->Label2()->heightForWidth(box->Label2()->width()) <= box->Label2()->height());
+        QCOMPARE(box->Label1->font().family(), QStringLiteral("Arial"));
+        QVERIFY(box->Label2->heightForWidth(box->Label2->width()) <= box->Label2->height());
         // Each credit line fits on one line: a wrapped name would read as two people.
-        const QFontMetrics creditMetrics(box->Label2()->font());
-        for (const QString &line : box->Label2()->text().split(QLatin1Char('\n')))
-            QVERIFY2(creditMetrics.horizontalAdvance(line) <= box->Label2()->width(),
+        const QFontMetrics creditMetrics(box->Label2->font());
+        for (const QString &line : box->Label2->text().split(QLatin1Char('\n')))
+            QVERIFY2(creditMetrics.horizontalAdvance(line) <= box->Label2->width(),
                      qPrintable(line));
-        QVERIFY(box->Label4()->alignment() & Qt::AlignRight);
-        QVERIFY(box->Label2()->alignment() & Qt::AlignHCenter);
+        QVERIFY(box->Label4->alignment() & Qt::AlignRight);
+        QVERIFY(box->Label2->alignment() & Qt::AlignHCenter);
     }
 
     void buttonsOpenTheirAddressesAndTheBoxStays_data()
@@ -98,7 +100,7 @@ private slots:
         QVERIFY(pushButton);
         QTest::mouseClick(pushButton, Qt::LeftButton);
         QTest::mouseClick(pushButton, Qt::LeftButton);
-        QCOMPARE(m_opened, QList<QUrl>({url, url}));
+        QCOMPARE(m_desktop->opened, QList<QUrl>({url, url}));
         QCOMPARE(AboutBox::existing(), box);
         QVERIFY(box->isVisible());
     }
@@ -112,7 +114,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QPointer<AboutBox> fresh = AboutBox::instance();
         QVERIFY(fresh);
-        QCOMPARE(fresh->Label4()->text(), QString::fromUtf8(AppVersion::longText));
+        QCOMPARE(fresh->Label4->text(), QString::fromUtf8(AppVersion::longText));
     }
 
     void placement_data()

@@ -147,6 +147,7 @@ class TestAccessibility : public QObject
 {
     Q_OBJECT
     std::unique_ptr<PrivateConfigFolder> m_config;
+    std::optional<DesktopDouble> m_desktop;
     Window1 *w = nullptr;
 
     bool startDogPuzzle()
@@ -169,7 +170,6 @@ private slots:
     void initTestCase()
     {
         m_config = std::make_unique<PrivateConfigFolder>();
-        installQuitRecorder();
         // As a screen reader's bridge does when it connects: from here on Qt sends its events.
         QPlatformAccessibility *platform =
             QGuiApplicationPrivate::platformIntegration()->accessibility();
@@ -183,7 +183,12 @@ private slots:
         QAccessible::installUpdateHandler(nullptr);
         discardWindow();
     }
-    void init() { heard().clear(); }
+    void init()
+    {
+        heard().clear();
+        m_desktop.emplace();
+    }
+    void cleanup() { m_desktop.reset(); }
 
     // A game played by ear: after each action the label that changed is read by its shown text,
     // and the change is announced, also when a verdict or count comes out as before.
@@ -585,41 +590,35 @@ private slots:
     // cannot press it unseen.
     void helpWindowHidesNothingInItsTabChain()
     {
-        int messages = 0;
-        Help::setMessageBox([&messages](QWidget *, const QString &) { ++messages; });
         Help *help = Help::showInFront();
         QVERIFY(QTest::qWaitForWindowActive(help));
-        help->TextArea1()->setFocus(Qt::TabFocusReason);
+        help->TextArea1->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 3; ++i) {
             keyHere(Qt::Key_Tab);
-            QVERIFY(QApplication::focusWidget() != help->PushButton1());
+            QVERIFY(QApplication::focusWidget() != help->PushButton1);
             keyHere(Qt::Key_Space);
         }
-        QCOMPARE(messages, 0);
-        QCOMPARE(nameOf(help->TextArea1()), QStringLiteral("Help text"));
-        QVERIFY(spoken(help->TextArea1())->textInterface());
+        QVERIFY(m_desktop->messages.isEmpty());
+        QCOMPARE(nameOf(help->TextArea1), QStringLiteral("Help text"));
+        QVERIFY(spoken(help->TextArea1)->textInterface());
         help->close();
-        Help::setMessageBox({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The About box's buttons are reached with Tab and pressed with Space.
     void aboutBoxByKeyboard()
     {
-        QList<QUrl> opened;
-        AboutBox::setUrlOpener([&opened](const QUrl &url) { opened << url; });
         AboutBox *box = AboutBox::instance();
         box->show();
         QVERIFY(QTest::qWaitForWindowActive(box));
-        box->PushButton1()->setFocus(Qt::TabFocusReason);
+        box->PushButton1->setFocus(Qt::TabFocusReason);
         keyHere(Qt::Key_Space);
         keyHere(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), box->PushButton2());
+        QCOMPARE(QApplication::focusWidget(), box->PushButton2);
         keyHere(Qt::Key_Space);
-        QCOMPARE(opened.size(), 2);
-        QCOMPARE(opened.first().scheme(), QStringLiteral("mailto"));
+        QCOMPARE(m_desktop->opened.size(), 2);
+        QCOMPARE(m_desktop->opened.first().scheme(), QStringLiteral("mailto"));
         box->close();
-        AboutBox::setUrlOpener({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

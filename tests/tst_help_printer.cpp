@@ -1,5 +1,6 @@
 // Print Help, printed to PDF through the print-dialog seam and read back with pdftotext -bbox:
 // pages, where the text and the footers land, and what happens to the help window.
+#include "desktop_double.h"
 #include "ui/help_printer.h"
 #include "ui/help_text.h"
 #include "ui/help_window.h"
@@ -124,7 +125,7 @@ class TestHelpPrinter : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    int m_dialogs = 0;
+    std::optional<DesktopDouble> m_desktop;
     bool m_cancel = false;
     QPrinter::PrinterMode m_mode = QPrinter::HighResolution;
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
@@ -135,7 +136,7 @@ class TestHelpPrinter : public QObject
     QList<Page> print(const QString &name, bool fromHelpWindow)
     {
         m_output = m_dir.filePath(name + QStringLiteral(".pdf"));
-        const int dialogsBefore = m_dialogs;
+        const int dialogsBefore = m_desktop->printDialogs;
         if (fromHelpWindow) {
             Help *help = Help::existing();
             if (!help)
@@ -145,7 +146,7 @@ class TestHelpPrinter : public QObject
             if (!printHelpText())
                 qFatal("Print Help returned false");
         }
-        if (m_dialogs != dialogsBefore + 1)
+        if (m_desktop->printDialogs != dialogsBefore + 1)
             qFatal("the print dialog was not shown exactly once");
         return readPdf(m_output);
     }
@@ -210,8 +211,14 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
-        setPrintDialogRunner([this]() -> std::unique_ptr<QPrinter> {
-            ++m_dialogs;
+    }
+    void init()
+    {
+        m_cancel = false;
+        m_mode = QPrinter::HighResolution;
+        m_orientation = QPageLayout::Portrait;
+        m_desktop.emplace();
+        m_desktop->answerPrintDialog = [this]() -> std::unique_ptr<QPrinter> {
             if (m_cancel)
                 return nullptr;
             auto printer = std::make_unique<QPrinter>(m_mode);
@@ -220,15 +227,13 @@ private slots:
             printer->setPageOrientation(m_orientation);
             m_origin = printer->pageLayout().paintRect(QPageLayout::Point).topLeft();
             return printer;
-        });
+        };
     }
-    void init()
+    void cleanup()
     {
-        m_cancel = false;
-        m_mode = QPrinter::HighResolution;
-        m_orientation = QPageLayout::Portrait;
+        closeHelp();
+        m_desktop.reset();
     }
-    void cleanup() { closeHelp(); }
 
     void printsTheHelpText_data()
     {
@@ -269,7 +274,7 @@ private slots:
         m_mode = mode;
         const qreal blockHeight = defaultPrintable().height() - 84;
 
-        Help::instance()->TextArea1()->setPlainText(numberedLines(200));
+        Help::instance()->TextArea1->setPlainText(numberedLines(200));
         const QList<Page> probe = print(QStringLiteral("probe"), true);
         QVERIFY(probe.size() >= 2);
         const int perPage = linesOn(probe[0]);
@@ -278,7 +283,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 lines of %2 pt").arg(perPage).arg(pitch)));
 
         const int total = 2 * perPage + perPage / 2;
-        Help::instance()->TextArea1()->setPlainText(numberedLines(total));
+        Help::instance()->TextArea1->setPlainText(numberedLines(total));
         const QString before = dateTextNow();
         const QList<Page> pages = print(QStringLiteral("three"), true);
         QCOMPARE(pages.size(), 3);
@@ -290,7 +295,7 @@ private slots:
 
     void emptyTextPrintsOnlyTheFooter()
     {
-        Help::instance()->TextArea1()->clear();
+        Help::instance()->TextArea1->clear();
         const QString before = dateTextNow();
         const QList<Page> pages = print(QStringLiteral("empty"), true);
         QCOMPARE(pages.size(), 1);
@@ -302,10 +307,10 @@ private slots:
     void landscapeKeepsThePortraitLayout()
     {
         const QString text = helptext::text() + QStringLiteral("\r") + numberedLines(150);
-        Help::instance()->TextArea1()->setPlainText(text);
+        Help::instance()->TextArea1->setPlainText(text);
         const QList<Page> portrait = print(QStringLiteral("portrait"), true);
         m_orientation = QPageLayout::Landscape;
-        Help::instance()->TextArea1()->setPlainText(text);
+        Help::instance()->TextArea1->setPlainText(text);
         const QList<Page> landscape = print(QStringLiteral("landscape"), true);
 
         QCOMPARE(landscape.size(), portrait.size());
@@ -332,13 +337,13 @@ private slots:
     {
         QFETCH(bool, helpOpen);
         m_cancel = true;
-        m_dialogs = 0;
+        m_desktop->printDialogs = 0;
         QPointer<Help> help = helpOpen ? Help::instance() : nullptr;
         if (helpOpen)
             help->FilePrintHelp()->trigger();
         else
             QVERIFY(printHelpText());
-        QCOMPARE(m_dialogs, 1);
+        QCOMPARE(m_desktop->printDialogs, 1);
         QCOMPARE(Help::existing(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(help.isNull());

@@ -1,5 +1,6 @@
 // The help window: its menu bar, the styled text, single instance, lost edits, the hidden
 // selection button and Print Help's shortcut.
+#include "desktop_double.h"
 #include "ui/help_printer.h"
 #include "ui/help_text.h"
 #include "ui/help_window.h"
@@ -35,26 +36,16 @@ class TestHelpWindow : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_config;
-    QStringList m_messages;
-    int m_dialogs = 0;
+    std::optional<DesktopDouble> m_desktop; // every print in these tests is cancelled
 
 private slots:
-    void initTestCase()
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
+    void init() { m_desktop.emplace(); }
+    void cleanup()
     {
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-        Help::setMessageBox([this](QWidget *, const QString &text) { m_messages.append(text); });
-        // Every print in these tests is cancelled in the dialog.
-        setPrintDialogRunner([this] {
-            ++m_dialogs;
-            return std::unique_ptr<QPrinter>();
-        });
+        closeHelp();
+        m_desktop.reset();
     }
-    void init()
-    {
-        m_messages.clear();
-        m_dialogs = 0;
-    }
-    void cleanup() { closeHelp(); }
 
     void windowAndMenuBar()
     {
@@ -66,11 +57,11 @@ private slots:
         QVERIFY(help->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(
             !(help->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(help->TextArea1()->geometry(), QRect(20, 20, 475, 260));
-        QVERIFY(!help->TextArea1()->isReadOnly());
-        QCOMPARE(help->TextArea1()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(help->TextArea1->geometry(), QRect(20, 20, 475, 260));
+        QVERIFY(!help->TextArea1->isReadOnly());
+        QCOMPARE(help->TextArea1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         // The button lies beyond the content's right edge.
-        QVERIFY(help->PushButton1()->x() >= help->centralWidget()->width());
+        QVERIFY(help->PushButton1->x() >= help->centralWidget()->width());
 
         QCOMPARE(help->menuBar()->objectName(), QStringLiteral("MenuBar2"));
         QStringList menus;
@@ -99,7 +90,7 @@ private slots:
     // Headings bold and pure blue; every other character plain black.
     void headingsAreStyled()
     {
-        QTextEdit *area = Help::instance()->TextArea1();
+        QTextEdit *area = Help::instance()->TextArea1;
         const QColor black = area->palette().color(QPalette::Text);
         QCOMPARE(black, QColor(Qt::black));
         QCOMPARE(area->toPlainText(), QString(helptext::text()).replace('\r', '\n'));
@@ -135,7 +126,7 @@ private slots:
 
     void opensAtTheTopWithNothingSelected()
     {
-        QTextEdit *area = Help::instance()->TextArea1();
+        QTextEdit *area = Help::instance()->TextArea1;
         QCOMPARE(area->textCursor().position(), 0);
         QVERIFY(!area->textCursor().hasSelection());
         QCOMPARE(area->verticalScrollBar()->value(), 0);
@@ -149,16 +140,16 @@ private slots:
         QCOMPARE(Help::instance(), help.data());
         QCOMPARE(Help::showInFront(), help.data());
 
-        QTest::keyClicks(help->TextArea1(), QStringLiteral("my own notes "));
-        QVERIFY(help->TextArea1()->toPlainText().startsWith(QStringLiteral("my own notes ")));
+        QTest::keyClicks(help->TextArea1, QStringLiteral("my own notes "));
+        QVERIFY(help->TextArea1->toPlainText().startsWith(QStringLiteral("my own notes ")));
         help->close();
         QCOMPARE(Help::existing(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(help.isNull());
 
         Help *fresh = Help::instance();
-        QCOMPARE(fresh->TextArea1()->toPlainText(), QString(helptext::text()).replace('\r', '\n'));
-        QCOMPARE(fresh->TextArea1()->textCursor().position(), 0);
+        QCOMPARE(fresh->TextArea1->toPlainText(), QString(helptext::text()).replace('\r', '\n'));
+        QCOMPARE(fresh->TextArea1->textCursor().position(), 0);
     }
 
     void hiddenButtonReportsTheSelection()
@@ -167,23 +158,24 @@ private slots:
         const QString heading = QStringLiteral("Find Words Starting with a Particular Letter:");
         const int start = helptext::text().indexOf(heading);
         QVERIFY(start > 0);
-        QTextCursor cursor = help->TextArea1()->textCursor();
+        QTextCursor cursor = help->TextArea1->textCursor();
         cursor.setPosition(start);
         cursor.setPosition(start + heading.size(), QTextCursor::KeepAnchor);
-        help->TextArea1()->setTextCursor(cursor);
-        QTest::mouseClick(help->PushButton1(), Qt::LeftButton);
-        QCOMPARE(m_messages, QStringList(QStringLiteral("Start: %1 Length: 45").arg(start)));
+        help->TextArea1->setTextCursor(cursor);
+        QTest::mouseClick(help->PushButton1, Qt::LeftButton);
+        QCOMPARE(m_desktop->messages,
+                 QStringList(QStringLiteral("Start: %1 Length: 45").arg(start)));
 
-        help->TextArea1()->setTextCursor(QTextCursor(help->TextArea1()->document()));
-        QTest::mouseClick(help->PushButton1(), Qt::LeftButton);
-        QCOMPARE(m_messages.last(), QStringLiteral("Start: 0 Length: 0"));
+        help->TextArea1->setTextCursor(QTextCursor(help->TextArea1->document()));
+        QTest::mouseClick(help->PushButton1, Qt::LeftButton);
+        QCOMPARE(m_desktop->messages.last(), QStringLiteral("Start: 0 Length: 0"));
     }
 
     void editMenuActsOnTheTextArea()
     {
         Help *help = Help::showInFront();
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QTextEdit *area = help->TextArea1();
+        QTextEdit *area = help->TextArea1;
         area->setFocus();
         QVERIFY(area->hasFocus());
         const QString original = area->toPlainText();
@@ -214,8 +206,8 @@ private slots:
 
         Help *help = Help::showInFront();
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QTest::keyClick(help->TextArea1(), Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(m_dialogs, 1);
+        QTest::keyClick(help->TextArea1, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(m_desktop->printDialogs, 1);
         QCOMPARE(mainPrints, 0);
         QCOMPARE(Help::existing(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -225,7 +217,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(mainPrints, 1);
-        QCOMPARE(m_dialogs, 1);
+        QCOMPARE(m_desktop->printDialogs, 1);
         QVERIFY(Help::existing());
     }
 };

@@ -6,7 +6,6 @@
 #include "core/word_list_file.h"
 #include "file_test_support.h"
 #include "ui/maintenance.h"
-#include "ui/word_file_desktop.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -82,16 +81,17 @@ class TestListCopyMenu : public QObject
     Q_OBJECT
 
     PrivateConfigFolder config;
+    std::optional<DesktopDouble> m_desktop;
 
 private slots:
-    void initTestCase() { installQuitRecorder(); }
+    void init() { m_desktop.emplace(); }
     void cleanup()
     {
-        resetWordFileDesktop();
         if (Maintenance *m = Maintenance::existing())
             m->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         discardWindow();
+        m_desktop.reset();
     }
 
     void ctrlCCopiesTheSelectedResult()
@@ -166,20 +166,14 @@ private slots:
         Maintenance *m = Maintenance::existing();
         QVERIFY(m);
         const QString path = config.file(QStringLiteral("out.txt"));
-        wordFileDesktop().chooseFileToExport = [&](QWidget *, const QString &, const QString &) {
-            return path;
-        };
-        QString told;
-        wordFileDesktop().runModal = [&](QMessageBox &box) -> QAbstractButton * {
-            told = box.text();
-            return nullptr;
-        };
+        m_desktop->answerSaveDialog = [&](const QString &, const QString &) { return path; };
         const MenuSeen seen =
             chooseFromMenu([&] { rightClick(m->Wordwell, rowCentre(m->Wordwell, 0)); },
                            QStringLiteral("Export List…"));
         QVERIFY(seen.opened);
         QCOMPARE(filetest::readAll(path), wordstore::defaultWordStore().serialize());
-        QCOMPARE(told, QStringLiteral("Saved 51,949 words to out.txt."));
+        QCOMPARE(m_desktop->messages,
+                 QStringList{QStringLiteral("Saved 51,949 words to out.txt.")});
 
         QTest::keyClick(m->Wordwell, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("aa"));

@@ -111,7 +111,7 @@ private slots:
     void misspelledWordsAreUnderlinedAsTyped()
     {
         Help *help = Help::showInFront();
-        QTextEdit *area = help->TextArea1();
+        QTextEdit *area = help->TextArea1;
         QCoreApplication::processEvents();
         QVERIFY(help->spellCheck()->isChecking());
         // The help's own text and the program's name are never flagged.
@@ -136,7 +136,7 @@ private slots:
     void contextMenuOffersSuggestionsAndAdding()
     {
         Help *help = Help::showInFront();
-        QTextEdit *area = help->TextArea1();
+        QTextEdit *area = help->TextArea1;
         typeAtEnd(area, QStringLiteral("\nteh wrold"));
 
         std::unique_ptr<QMenu> menu = help->spellCheck()->contextMenu(pointOnWord(area, "wrold"));
@@ -161,7 +161,7 @@ private slots:
     void printedHelpShowsNoUnderlines()
     {
         Help *help = Help::showInFront();
-        QTextEdit *area = help->TextArea1();
+        QTextEdit *area = help->TextArea1;
         area->setFocus();
         area->moveCursor(QTextCursor::Start);
         QTest::keyClicks(area, QStringLiteral("Teh wrold "));
@@ -178,7 +178,7 @@ private slots:
         QTemporaryDir empty;
         SpellChecker::setDictionaryFoldersOverride({empty.path()});
         Help *help = Help::showInFront();
-        QTextEdit *area = help->TextArea1();
+        QTextEdit *area = help->TextArea1;
         QVERIFY(!help->spellCheck()->isChecking());
         typeAtEnd(area, QStringLiteral("\nteh wrold"));
         QVERIFY(area->toPlainText().endsWith(QStringLiteral("teh wrold")));

@@ -1,7 +1,7 @@
 // The update check end to end through the real windows, against a local HTTP server; and the
 // version window that starts it.
+#include "desktop_double.h"
 #include "net/update_document.h"
-#include "ui/available_height.h"
 #include "ui/self_test.h"
 #include "ui/update_window.h"
 #include "update_server.h"
@@ -82,8 +82,7 @@ private:
     void startCheck();
     QString answer = "cancel"; // the new-version dialog's button: cancel, ok or website
     QList<Shown> shown;
-    QList<QUrl> opened;
-    int beeps = 0;
+    std::optional<DesktopDouble> desktop;
     UpdateServer *server = nullptr;
     QWidget *mainWindow = nullptr;
 };
@@ -101,15 +100,11 @@ void TestUpdateWindow::initTestCase()
 void TestUpdateWindow::init()
 {
     shown.clear();
-    opened.clear();
-    beeps = 0;
     answer = "cancel";
     server = new UpdateServer;
     updateWindow::setDocumentAddress(server->address());
-    updateWindow::Outside &outside = updateWindow::outside();
-    outside.beep = [this] { ++beeps; };
-    outside.openUrl = [this](const QUrl &url) { opened << url; };
-    outside.runModal = [this](QMessageBox &box) -> QAbstractButton * {
+    desktop.emplace();
+    desktop->answerMessage = [this](QMessageBox &box) -> QAbstractButton * {
         Shown s;
         s.title = box.windowTitle();
         s.text = box.text();
@@ -132,8 +127,8 @@ void TestUpdateWindow::init()
         if (box.defaultButton())
             s.defaultButton = box.defaultButton()->text().remove('&');
         if (updateWindow *window = updateWindow::existing()) {
-            s.labelText = window->Label1()->text();
-            s.barVisible = window->ProgressBar1()->isVisible();
+            s.labelText = window->Label1->text();
+            s.barVisible = window->ProgressBar1->isVisible();
         }
         shown << s;
         if (box.buttons().size() == 1)
@@ -159,7 +154,7 @@ void TestUpdateWindow::cleanup()
         QVERIFY2(widget == mainWindow || !widget->isVisible(), qPrintable(widget->objectName()));
     delete server;
     server = nullptr;
-    updateWindow::resetOutside();
+    desktop.reset();
     updateWindow::setDocumentAddress(QUrl());
 }
 
@@ -187,17 +182,17 @@ void TestUpdateWindow::opening()
     QVERIFY(window->isModal());
     QCOMPARE(window->size(), QSize(300, 120));
     QCOMPARE(window->minimumSize(), window->maximumSize());
-    QCOMPARE(window->Label1()->text(), QString("Checking for update..."));
-    QCOMPARE(window->Label1()->font().family(), QString("Arial"));
-    QCOMPARE(window->Label1()->font().pointSize(), 12);
-    QCOMPARE(window->ProgressBar1()->geometry(), QRect(20, 46, 260, 12));
-    QCOMPARE(window->ProgressBar1()->maximum(), 0);
-    QVERIFY(window->ProgressBar1()->isVisible());
-    QCOMPARE(window->PushButton1()->text(), QString("Cancel"));
-    QVERIFY(window->PushButton1()->isDefault());
+    QCOMPARE(window->Label1->text(), QString("Checking for update..."));
+    QCOMPARE(window->Label1->font().family(), QString("Arial"));
+    QCOMPARE(window->Label1->font().pointSize(), 12);
+    QCOMPARE(window->ProgressBar1->geometry(), QRect(20, 46, 260, 12));
+    QCOMPARE(window->ProgressBar1->maximum(), 0);
+    QVERIFY(window->ProgressBar1->isVisible());
+    QCOMPARE(window->PushButton1->text(), QString("Cancel"));
+    QVERIFY(window->PushButton1->isDefault());
     for (QWidget *control :
-         {static_cast<QWidget *>(window->Label1()), static_cast<QWidget *>(window->ProgressBar1()),
-          static_cast<QWidget *>(window->PushButton1())})
+         {static_cast<QWidget *>(window->Label1), static_cast<QWidget *>(window->ProgressBar1),
+          static_cast<QWidget *>(window->PushButton1)})
         QVERIFY(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty());
 
     // A second show of the open window starts no second request.
@@ -219,8 +214,8 @@ void TestUpdateWindow::currentVersion()
     QCOMPARE(shown[0].labelText, QString("This version is current."));
     QVERIFY(!shown[0].barVisible);
     QTRY_VERIFY(!selfTest::existing());
-    QCOMPARE(beeps, 0);
-    QVERIFY(opened.isEmpty());
+    QCOMPARE(desktop->beeps, 0);
+    QVERIFY(desktop->opened.isEmpty());
 }
 
 void TestUpdateWindow::anotherVersion_data()
@@ -287,7 +282,7 @@ void TestUpdateWindow::anotherVersion()
     QVERIFY(dialog.text.contains(free ? "This is a free upgrade. " : "This is a paid upgrade. "));
     QCOMPARE(dialog.informative, description);
     QVERIFY(dialog.informativePlain);
-    QVERIFY2(dialog.height > 0 && dialog.height <= availableScreenHeight(),
+    QVERIFY2(dialog.height > 0 && dialog.height <= desktop->availableScreenHeight(),
              qPrintable(QString::number(dialog.height)));
     QCOMPARE(dialog.informativeScrolls, description.size() > 10000);
     QCOMPARE(dialog.icon, QMessageBox::Question);
@@ -295,8 +290,8 @@ void TestUpdateWindow::anotherVersion()
     QCOMPARE(dialog.defaultButton, QString("OK"));
     QCOMPARE(dialog.labelText, QString("Checking for update..."));
     QVERIFY(!dialog.barVisible);
-    QVERIFY(opened.isEmpty());
-    QCOMPARE(beeps, 0);
+    QVERIFY(desktop->opened.isEmpty());
+    QCOMPARE(desktop->beeps, 0);
 }
 
 void TestUpdateWindow::answers_data()
@@ -322,13 +317,13 @@ void TestUpdateWindow::answers()
     startCheck();
     QPointer<updateWindow> window = updateWindow::existing();
     QTRY_COMPARE(shown.size(), 1);
-    QCOMPARE(opened, opensSite ? QList<QUrl>{QUrl(webSite)} : QList<QUrl>{});
+    QCOMPARE(desktop->opened, opensSite ? QList<QUrl>{QUrl(webSite)} : QList<QUrl>{});
     QTRY_COMPARE(!window.isNull(), staysOpen);
     if (staysOpen) {
         QVERIFY(window->isVisible());
-        QCOMPARE(window->Label1()->text(), QString("Checking for update..."));
-        QVERIFY(!window->ProgressBar1()->isVisible());
-        QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+        QCOMPARE(window->Label1->text(), QString("Checking for update..."));
+        QVERIFY(!window->ProgressBar1->isVisible());
+        QTest::mouseClick(window->PushButton1, Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
     }
     QCOMPARE(shown.size(), 1);
@@ -350,7 +345,7 @@ void TestUpdateWindow::emptyBody()
     QTRY_COMPARE(server->requests.size(), 1);
     QTest::qWait(100);
     QVERIFY(shown.isEmpty());
-    QCOMPARE(beeps, 0);
+    QCOMPARE(desktop->beeps, 0);
 }
 
 void TestUpdateWindow::communicationError_data()
@@ -386,7 +381,7 @@ void TestUpdateWindow::communicationError()
     startCheck();
     QTRY_VERIFY(!updateWindow::existing());
 
-    QCOMPARE(beeps, 1);
+    QCOMPARE(desktop->beeps, 1);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QString("There was a communication error with the website. "
                                     "Please try again later. (Code: %1)")
@@ -417,7 +412,7 @@ void TestUpdateWindow::cancelWhileWaiting()
     QTRY_COMPARE(server->requests.size(), 1);
 
     if (how == "click")
-        QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+        QTest::mouseClick(window->PushButton1, Qt::LeftButton);
     else if (how == "Return")
         QTest::keyClick(window, Qt::Key_Return);
     else if (how == "Escape")
@@ -429,7 +424,7 @@ void TestUpdateWindow::cancelWhileWaiting()
     QTRY_COMPARE(server->clientsGone, 1);
     QTest::qWait(300);
     QVERIFY(shown.isEmpty());
-    QCOMPARE(beeps, 0);
+    QCOMPARE(desktop->beeps, 0);
 }
 
 void TestUpdateWindow::versionWindow()
@@ -446,17 +441,17 @@ void TestUpdateWindow::versionWindow()
     QVERIFY(
         !(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(window->Label1()->text(), QString("Version:"));
-    QCOMPARE(window->Label2()->text(), QString(AppVersion::longText));
-    QVERIFY(window->Label2()->alignment() & Qt::AlignRight);
-    QCOMPARE(window->Label2()->pos(), QPoint(100, 20));
+    QCOMPARE(window->Label1->text(), QString("Version:"));
+    QCOMPARE(window->Label2->text(), QString(AppVersion::longText));
+    QVERIFY(window->Label2->alignment() & Qt::AlignRight);
+    QCOMPARE(window->Label2->pos(), QPoint(100, 20));
     // Not cut off while the window has room for it.
-    QVERIFY(window->Label2()->width() >= qMin(window->Label2()->sizeHint().width(), 212 - 100));
-    QVERIFY(window->Label2()->geometry().right() < 212);
-    QVERIFY(window->Label1()->font().bold() && window->Label2()->font().bold());
-    QCOMPARE(window->PushButton1()->text(), QString("Check for Updates"));
-    QVERIFY(window->PushButton1()->font().bold());
-    QVERIFY(window->PushButton1()->isDefault());
+    QVERIFY(window->Label2->width() >= qMin(window->Label2->sizeHint().width(), 212 - 100));
+    QVERIFY(window->Label2->geometry().right() < 212);
+    QVERIFY(window->Label1->font().bold() && window->Label2->font().bold());
+    QCOMPARE(window->PushButton1->text(), QString("Check for Updates"));
+    QVERIFY(window->PushButton1->font().bold());
+    QVERIFY(window->PushButton1->isDefault());
     for (QWidget *control : window->findChildren<QWidget *>())
         QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
                  qPrintable(control->objectName()));

@@ -3,7 +3,6 @@
 #include "window1_test_support.h"
 
 #include "ui/about_box.h"
-#include "ui/help_printer.h"
 #include "ui/help_window.h"
 #include "ui/self_test.h"
 
@@ -18,6 +17,7 @@ class TestWindow1Commands : public QObject
     Q_OBJECT
 
     PrivateConfigFolder config;
+    std::optional<DesktopDouble> m_desktop;
 
     QAction *item(Window1 *w, const char *name)
     {
@@ -25,10 +25,9 @@ class TestWindow1Commands : public QObject
     }
 
 private slots:
+    void init() { m_desktop.emplace(); }
     void cleanup()
     {
-        setPrintDialogRunner({});
-        setAvailableScreenHeightOverride(std::nullopt);
         // Each of these windows deletes itself when closed.
         if (Help *help = Help::existing())
             help->close();
@@ -38,6 +37,7 @@ private slots:
             version->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         discardWindow();
+        m_desktop.reset();
     }
 
     void showHelpOpensOneHelpWindow()
@@ -55,7 +55,7 @@ private slots:
     {
         Window1 *w = freshWindow();
         prefModule::Window1Top = 150;
-        setAvailableScreenHeightOverride(800);
+        m_desktop->screenHeight = 800;
         item(w, "HelpAboutBox")->trigger();
         AboutBox *box = AboutBox::existing();
         QVERIFY(box);
@@ -85,15 +85,10 @@ private slots:
     void printHelpCancelledLeavesNoHelpWindow()
     {
         Window1 *w = freshWindow();
-        int dialogs = 0;
-        setPrintDialogRunner([&dialogs] {
-            ++dialogs;
-            return std::unique_ptr<QPrinter>();
-        });
         item(w, "HelpShowHelp")->trigger();
         QVERIFY(Help::existing());
         item(w, "FilePrintHelp")->trigger();
-        QCOMPARE(dialogs, 1);
+        QCOMPARE(m_desktop->printDialogs, 1); // cancelled
         QVERIFY(!Help::existing());
     }
 };

@@ -2,9 +2,7 @@
 // lists and the results table's keys, driven through the real buttons, fields and keys.
 #include "window1_test_support.h"
 
-#include "core/sound_cache.h"
 #include "core/word_list_file.h"
-#include "ui/laser_sound.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,32 +15,6 @@
 using namespace window1test;
 
 namespace {
-
-// Counts how often the laser sound is loaded and started.
-struct LaserCounter
-{
-    int loads = 0;
-    int plays = 0;
-};
-
-class CountingSound : public PlayableSound
-{
-public:
-    explicit CountingSound(LaserCounter *counter) : m_counter(counter) {}
-    void play() override { ++m_counter->plays; }
-
-private:
-    LaserCounter *m_counter;
-};
-
-void installCountingLaser(LaserCounter *counter)
-{
-    setLaserSoundCache(std::make_unique<SoundCache>(
-        QStringLiteral("/resources"), [counter](const QString &) -> std::unique_ptr<PlayableSound> {
-            ++counter->loads;
-            return std::make_unique<CountingSound>(counter);
-        }));
-}
 
 // Typing "dog" puzzles: the D words are "do" and "dog", so New draws one of the two.
 const QStringList kDogFixture{"cat", "do", "dog", "go", "god", "od", "tea"};
@@ -59,7 +31,7 @@ class TestWindow1Game : public QObject
 {
     Q_OBJECT
     std::unique_ptr<PrivateConfigFolder> m_config;
-    LaserCounter m_silentLaser; // keeps the tests off the sound device
+    std::optional<DesktopDouble> m_desktop;
     Window1 *w = nullptr;
 
     // Presses New with the letter D until the hidden word is "dog".
@@ -82,12 +54,9 @@ class TestWindow1Game : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_config = std::make_unique<PrivateConfigFolder>();
-        installQuitRecorder();
-        installCountingLaser(&m_silentLaser);
-    }
+    void initTestCase() { m_config = std::make_unique<PrivateConfigFolder>(); }
+    void init() { m_desktop.emplace(); }
+    void cleanup() { m_desktop.reset(); }
     void cleanupTestCase() { discardWindow(); }
 
     void newPuzzle()
@@ -189,8 +158,6 @@ private slots:
     void wordCheckWithReturn()
     {
         w = freshWindow(kDogFixture);
-        LaserCounter laser;
-        installCountingLaser(&laser);
         prefModule::SoundFlag = true;
         QVERIFY(startDogPuzzle());
 
@@ -224,7 +191,7 @@ private slots:
             expectButtons(false, false, w->MyClear); // still the default, but disabled
             QCOMPARE(QApplication::focusWidget(), w->MyWord);
         }
-        QCOMPARE(laser.plays, 2); // once per accepted word
+        QCOMPARE(m_desktop->laserPlays, 2); // once per accepted word
         QVERIFY(!w->LB1->currentIndex().isValid());
 
         // With the sound off, accepted words are silent.
@@ -232,22 +199,17 @@ private slots:
         QTest::mouseClick(w->MyNew, Qt::LeftButton);
         typeAndReturn(w->MyWord, Module1::RandomWord);
         QCOMPARE(w->Response->text(), QStringLiteral("Good Word!"));
-        QCOMPARE(laser.plays, 2);
-        installCountingLaser(&m_silentLaser);
+        QCOMPARE(m_desktop->laserPlays, 2);
     }
 
-    void soundOffForTheWholeRunNeverLoadsTheSound()
+    void soundOffForTheWholeRunPlaysNothing()
     {
         w = freshWindow(kDogFixture);
-        LaserCounter laser;
-        installCountingLaser(&laser);
         w->SoundOff()->trigger();
         QVERIFY(startDogPuzzle());
         typeAndReturn(w->MyWord, "dog");
         QCOMPARE(w->Response->text(), QStringLiteral("Good Word!"));
-        QCOMPARE(laser.loads, 0);
-        QCOMPARE(laser.plays, 0);
-        installCountingLaser(&m_silentLaser);
+        QCOMPARE(m_desktop->laserPlays, 0); // the sound is loaded on its first play only
     }
 
     void typingRules()

@@ -18,15 +18,17 @@ class TestWindow1Layout : public QObject
 {
     Q_OBJECT
     std::unique_ptr<PrivateConfigFolder> m_config;
+    std::optional<DesktopDouble> m_desktop;
     Window1 *w = nullptr;
 
 private slots:
-    void initTestCase()
+    void initTestCase() { m_config = std::make_unique<PrivateConfigFolder>(); }
+    void init()
     {
-        m_config = std::make_unique<PrivateConfigFolder>();
-        installQuitRecorder();
+        m_desktop.emplace();
+        w = freshWindow();
     }
-    void init() { w = freshWindow(); }
+    void cleanup() { m_desktop.reset(); }
     void cleanupTestCase() { discardWindow(); }
 
     void windowFrame()

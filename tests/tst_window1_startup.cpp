@@ -3,10 +3,8 @@
 #include "window1_test_support.h"
 
 #include "core/placement.h"
-#include "core/sound_cache.h"
 #include "core/word_list_file.h"
 #include "ui/app.h"
-#include "ui/laser_sound.h"
 #include "ui/maintenance.h"
 
 #include <QAction>
@@ -24,12 +22,6 @@ using namespace window1test;
 namespace {
 
 constexpr int kAtBottom = -999999; // expected top: the window's bottom edge at the limit
-
-class SilentSound : public PlayableSound
-{
-public:
-    void play() override {}
-};
 
 // Records whether a maintenance window ever appeared on the screen.
 class ShownWatcher : public QObject
@@ -89,6 +81,7 @@ class TestWindow1Startup : public QObject
 {
     Q_OBJECT
     std::unique_ptr<PrivateConfigFolder> m_config;
+    std::optional<DesktopDouble> m_desktop;
 
     QString prefsPath() const { return m_config->file(QStringLiteral("tilewiseaid.txt")); }
     QString wordsPath() const
@@ -97,24 +90,16 @@ class TestWindow1Startup : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        installQuitRecorder();
-        setLaserSoundCache(
-            std::make_unique<SoundCache>(QStringLiteral("/resources"), [](const QString &) {
-                return std::make_unique<SilentSound>();
-            }));
-    }
     void init()
     {
         m_config = std::make_unique<PrivateConfigFolder>(); // no files: a first run
-        setAvailableScreenHeightOverride(1000);
-        lastQuitStatus().reset();
+        m_desktop.emplace();
+        m_desktop->screenHeight = 1000;
     }
     void cleanup()
     {
         discardWindow();
-        setAvailableScreenHeightOverride(std::nullopt);
+        m_desktop.reset();
     }
 
     void firstRun()
@@ -193,7 +178,7 @@ private slots:
         QFETCH(bool, sound);
         if (!prefs.isEmpty())
             writeFile(prefsPath(), prefs);
-        setAvailableScreenHeightOverride(available);
+        m_desktop->screenHeight = available;
         // Read before showing: the offscreen platform, like some window managers, pulls a
         // window at a negative position back onto the screen.
         Window1 *w = startWindow(false);
@@ -267,7 +252,7 @@ private slots:
         else
             QVERIFY(w->close());
 
-        QCOMPARE(lastQuitStatus(), std::optional<int>(0));
+        QCOMPARE(m_desktop->quitStatus, std::optional<int>(0));
         QCOMPARE(fileLines(prefsPath()), (QStringList{"#Window1Position 123,321", "#Sound False"}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
@@ -293,7 +278,7 @@ private slots:
         QCOMPARE(w->MyDictionary.toStringList(), wordstore::defaultWordSet());
         QVERIFY(w->SoundOn()->isChecked());
         QVERIFY(w->close());
-        QCOMPARE(lastQuitStatus(), std::optional<int>(0));
+        QCOMPARE(m_desktop->quitStatus, std::optional<int>(0));
         // No message box, no stray window: only the closed main window was ever there.
         for (QWidget *widget : QApplication::topLevelWidgets())
             QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
@@ -308,7 +293,7 @@ private slots:
         Window1 *w = startWindow();
         QVERIFY(QDir(m_config->dir.path()).removeRecursively());
         QVERIFY(w->close());
-        QCOMPARE(lastQuitStatus(), std::optional<int>(0));
+        QCOMPARE(m_desktop->quitStatus, std::optional<int>(0));
         QCOMPARE(fileLines(prefsPath()).size(), 2);
         QCOMPARE(fileLines(prefsPath()).last(), QStringLiteral("#Sound False"));
     }

@@ -4,8 +4,6 @@
 // command must leave. A button that is disabled in that history is clicked too: nothing changes.
 #include "window1_test_support.h"
 
-#include "core/sound_cache.h"
-#include "ui/laser_sound.h"
 #include "ui/maintenance.h"
 
 #include <QClipboard>
@@ -15,12 +13,6 @@
 using namespace window1test;
 
 namespace {
-
-class SilentSound : public PlayableSound
-{
-public:
-    void play() override {}
-};
 
 // Letter A puzzles are "act", "at", "ate" or "ax"; "tea" makes several words from tiles.
 const QStringList kFixture{"act", "at", "ate", "ax", "cat", "eat", "ta", "tea"};
@@ -98,6 +90,7 @@ class TestWindow1States : public QObject
 {
     Q_OBJECT
     std::unique_ptr<PrivateConfigFolder> m_config;
+    std::optional<DesktopDouble> m_desktop;
     Window1 *w = nullptr;
 
     void expectEnterClear(bool enterOn, bool enterDefault, bool clearOn, bool clearDefault)
@@ -126,16 +119,16 @@ class TestWindow1States : public QObject
     }
 
 private slots:
-    void initTestCase()
+    void init()
     {
-        setLaserSoundCache(
-            std::make_unique<SoundCache>(QStringLiteral("/resources"), [](const QString &) {
-                return std::make_unique<SilentSound>();
-            }));
-        installQuitRecorder();
+        m_config = std::make_unique<PrivateConfigFolder>();
+        m_desktop.emplace();
     }
-    void init() { m_config = std::make_unique<PrivateConfigFolder>(); }
-    void cleanup() { discardWindow(); }
+    void cleanup()
+    {
+        discardWindow();
+        m_desktop.reset();
+    }
 
     void stateAfterEveryHistory_data()
     {

@@ -3,10 +3,8 @@
 // behind it (WCAG contrast of at least 4.5 : 1), and no caption is cut at its edges.
 #include "window1_test_support.h"
 
-#include "core/sound_cache.h"
 #include "ui/about_box.h"
 #include "ui/help_window.h"
-#include "ui/laser_sound.h"
 #include "ui/maintenance.h"
 #include "ui/self_test.h"
 
@@ -20,12 +18,6 @@
 using namespace window1test;
 
 namespace {
-
-class SilentSound : public PlayableSound
-{
-public:
-    void play() override {}
-};
 
 double luminance(QRgb rgb)
 {
@@ -90,6 +82,7 @@ class TestWindowReadability : public QObject
 {
     Q_OBJECT
     std::unique_ptr<PrivateConfigFolder> m_config;
+    std::optional<DesktopDouble> m_desktop;
     QPalette m_savedPalette;
     QFont m_savedFont;
 
@@ -144,11 +137,6 @@ class TestWindowReadability : public QObject
 private slots:
     void initTestCase()
     {
-        setLaserSoundCache(
-            std::make_unique<SoundCache>(QStringLiteral("/resources"), [](const QString &) {
-                return std::make_unique<SilentSound>();
-            }));
-        installQuitRecorder();
         m_savedPalette = QApplication::palette();
         m_savedFont = QApplication::font();
         QApplication::setPalette(darkPalette());
@@ -162,8 +150,16 @@ private slots:
         QApplication::setPalette(m_savedPalette);
         QApplication::setFont(m_savedFont);
     }
-    void init() { m_config = std::make_unique<PrivateConfigFolder>(); }
-    void cleanup() { discardWindow(); }
+    void init()
+    {
+        m_config = std::make_unique<PrivateConfigFolder>();
+        m_desktop.emplace();
+    }
+    void cleanup()
+    {
+        discardWindow();
+        m_desktop.reset();
+    }
 
     void mainWindow()
     {
@@ -215,8 +211,8 @@ private slots:
             font.setPointSize(size);
             QApplication::setFont(font);
             selfTest *version = selfTest::instance();
-            QLabel *caption = version->Label1();
-            QLabel *text = version->Label2();
+            QLabel *caption = version->Label1;
+            QLabel *text = version->Label2;
             const int captionEnd =
                 caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
             // Right aligned: the text starts its own width before the label's right edge.

@@ -7,7 +7,6 @@
 #include "core/word_list_sync.h"
 #include "file_test_support.h"
 #include "ui/maintenance.h"
-#include "ui/word_file_desktop.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -26,6 +25,7 @@ class TestWordListTransfer : public QObject
     Q_OBJECT
 
     PrivateConfigFolder config;
+    std::optional<DesktopDouble> m_desktop;
     QStringList m_boxes;   // the text of every message box, in order
     QStringList m_answers; // the button pressed in each question, in order ("" for none)
 
@@ -43,17 +43,17 @@ class TestWordListTransfer : public QObject
     // The menu command with the file dialog answering path.
     void importFromMenu(Window1 *w, const QString &path)
     {
-        wordFileDesktop().chooseFilesToImport = [path](QWidget *) { return QStringList{path}; };
+        m_desktop->answerOpenDialog = [path](const QString &) { return QStringList{path}; };
         w->menuItem(QStringLiteral("WordMaintenanceImportWords"))->trigger();
     }
 
 private slots:
-    void initTestCase() { installQuitRecorder(); }
     void init()
     {
         m_boxes.clear();
         m_answers.clear();
-        wordFileDesktop().runModal = [this](QMessageBox &box) -> QAbstractButton * {
+        m_desktop.emplace();
+        m_desktop->answerMessage = [this](QMessageBox &box) -> QAbstractButton * {
             // File names come from outside: never read as markup.
             m_boxes << (box.textFormat() == Qt::PlainText ? QString() : QStringLiteral("<rich> ")) +
                            box.text();
@@ -68,11 +68,11 @@ private slots:
     }
     void cleanup()
     {
-        resetWordFileDesktop();
         if (Maintenance *m = Maintenance::existing())
             m->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         discardWindow();
+        m_desktop.reset();
     }
 
     void addedWordsArePlayableAtOnce()
@@ -203,8 +203,8 @@ private slots:
             big += "word" + QByteArray::number(i) + '\n';
         int dialogs = 0;
         const int cancelAt = when == "reading" ? 1 : when == "adding" ? 2 : 0;
-        wordFileDesktop().progressDelayMs = 0;
-        wordFileDesktop().progressShown = [&](QProgressDialog &dialog) {
+        m_desktop->progressDelay = 0;
+        m_desktop->onProgressShown = [&](QProgressDialog &dialog) {
             if (++dialogs != cancelAt)
                 return;
             auto *cancel = dialog.findChild<QPushButton *>();
@@ -234,8 +234,7 @@ private slots:
         const wordstore::FileIdentity identity = wordstore::fileIdentity(listPath());
 
         QString exportPath = config.file("out/mine.txt");
-        wordFileDesktop().chooseFileToExport = [&](QWidget *, const QString &caption,
-                                                   const QString &) {
+        m_desktop->answerSaveDialog = [&](const QString &caption, const QString &) {
             m_boxes << caption;
             return exportPath;
         };

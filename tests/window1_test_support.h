@@ -1,10 +1,10 @@
 #pragma once
-// Shared set-up of the main-window tests: a private preferences folder, a fresh window per test
-// and a quit that records its status instead of ending the test's event loops.
+// Shared set-up of the main-window tests: a private preferences folder and a fresh window per
+// test. Each test also stands in for the desktop (desktop_double.h), so that quitting records
+// its status instead of ending the test's event loops.
 #include "core/module1.h"
 #include "core/preferences.h"
-#include "ui/available_height.h"
-#include "ui/quit.h"
+#include "desktop_double.h"
 #include "ui/window1.h"
 
 #include <QLineEdit>
@@ -25,18 +25,6 @@ struct PrivateConfigFolder
     PrivateConfigFolder() { qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit()); }
     QString file(const QString &name) const { return dir.filePath(name); }
 };
-
-inline std::optional<int> &lastQuitStatus()
-{
-    static std::optional<int> status;
-    return status;
-}
-
-inline void installQuitRecorder()
-{
-    lastQuitStatus().reset();
-    setQuitFunction([](int status) { lastQuitStatus() = status; });
-}
 
 // Deletes the main window, if any, without running its close handler.
 inline void discardWindow()

@@ -2,88 +2,35 @@
 
 #include "core/placement.h"
 #include "core/preferences.h"
+#include "ui/controls.h"
+#include "ui/design_fonts.h"
+#include "ui/desktop.h"
 #include "ui/light_palette.h"
+#include "ui/shared_instance.h"
+#include "ui/show_in_front.h"
 #include "version.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <algorithm>
 
 namespace {
 
-QPointer<AboutBox> g_current;
-AboutBox::UrlOpener g_urlOpener;
-
 constexpr int kWidth = 253;
 constexpr int kHeight = 266;
-
-void openUrl(const QUrl &url)
-{
-    if (g_urlOpener)
-        g_urlOpener(url);
-    else
-        QDesktopServices::openUrl(url);
-}
-
-// The layout is in fixed pixels, so the design's type sizes are pixel sizes: the texts then fit
-// their labels at any screen resolution.
-QFont arialBold(int size)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(size);
-    font.setBold(true);
-    return font;
-}
-
-QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
-                 Qt::Alignment alignment)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(colours);
-    return label;
-}
-
-QPushButton *addButton(QWidget *parent, const char *name, const QString &caption,
-                       const QRect &geometry)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    QFont bold = button->font();
-    bold.setBold(true);
-    button->setFont(bold);
-    return button;
-}
 
 } // namespace
 
 AboutBox *AboutBox::instance()
 {
-    if (!g_current)
-        g_current = new AboutBox;
-    return g_current;
+    return SharedInstance<AboutBox>::get([] { return new AboutBox; });
 }
 
 AboutBox *AboutBox::existing()
 {
-    return g_current;
-}
-
-void AboutBox::setUrlOpener(UrlOpener opener)
-{
-    g_urlOpener = std::move(opener);
+    return SharedInstance<AboutBox>::existing();
 }
 
 AboutBox::AboutBox()
@@ -96,20 +43,20 @@ AboutBox::AboutBox()
 
 AboutBox::~AboutBox()
 {
-    if (g_current == this)
-        g_current = nullptr;
+    SharedInstance<AboutBox>::release(this);
 }
 
 void AboutBox::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted() && g_current == this)
-        g_current = nullptr;
+    if (event->isAccepted())
+        SharedInstance<AboutBox>::release(this);
 }
 
 void AboutBox::Layout()
 {
-    setWindowTitle(QStringLiteral("About..."));
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(tr("About..."));
     useLightPalette(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -118,51 +65,45 @@ void AboutBox::Layout()
 
 void AboutBox::CreateControls()
 {
-    m_emailAuthor =
-        addButton(this, "PushButton1", QStringLiteral("Email Author"), QRect(66, 188, 120, 21));
-    connect(m_emailAuthor, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
-    m_visitWebSite =
-        addButton(this, "PushButton2", QStringLiteral("Visit Web Site"), QRect(66, 225, 120, 21));
-    connect(m_visitWebSite, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
+    PushButton1 =
+        makeButton(this, "PushButton1", tr("Email Author"), {66, 188, 120, 21}, boldSystemFont());
+    connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
+    PushButton2 =
+        makeButton(this, "PushButton2", tr("Visit Web Site"), {66, 225, 120, 21}, boldSystemFont());
+    connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
 
-    m_credits = addLabel(this, "Label2",
-                         QStringLiteral("Developed by\nTilewise Team\n\n"
-                                        "Sr. Beta Tester\nMorgan Ashby"),
-                         QRect(74, 94, 104, 87), Qt::AlignHCenter | Qt::AlignTop);
-    m_credits->setWordWrap(true);
+    Label2 = makeLabel(this, "Label2",
+                       tr("Developed by\nTilewise Team\n\n"
+                          "Sr. Beta Tester\nMorgan Ashby"),
+                       {74, 94, 104, 87}, systemFont(), Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setWordWrap(true);
 
-    m_name = addLabel(this, "Label1", QStringLiteral("Tilewise Aid"), QRect(20, 20, 213, 45),
-                      Qt::AlignHCenter | Qt::AlignVCenter);
-    m_name->setFont(arialBold(30));
-
-    m_versionCaption = addLabel(this, "Label3", QStringLiteral("Version:"), QRect(66, 68, 56, 20),
-                                Qt::AlignLeft | Qt::AlignVCenter);
-    m_versionCaption->setFont(arialBold(12));
-
+    Label1 = makeLabel(this, "Label1", tr("Tilewise Aid"), {20, 20, 213, 45}, arialBoldPixels(30),
+                       Qt::AlignHCenter | Qt::AlignVCenter);
+    Label3 = makeLabel(this, "Label3", tr("Version:"), {66, 68, 56, 20}, arialBoldPixels(12));
     // Its text is filled in by Label4_Open.
-    m_version = addLabel(this, "Label4", QString(), QRect(125, 68, 61, 20),
-                         Qt::AlignRight | Qt::AlignVCenter);
-    m_version->setFont(arialBold(12));
+    Label4 = makeLabel(this, "Label4", QString(), {125, 68, 61, 20}, arialBoldPixels(12),
+                       Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void AboutBox::Label4_Open()
 {
-    m_version->setText(QString::fromUtf8(AppVersion::longText));
+    Label4->setText(QString::fromUtf8(AppVersion::longText));
     // The version text comes from the build and may be longer than the 61 pixels laid out for it:
     // widen the label to the right, up to the box's margin, rather than clip the version.
-    const int needed = m_version->fontMetrics().horizontalAdvance(m_version->text()) + 1;
-    if (needed > m_version->width())
-        m_version->resize(std::min(needed, kWidth - 20 - m_version->x()), m_version->height());
+    const int needed = Label4->fontMetrics().horizontalAdvance(Label4->text()) + 1;
+    if (needed > Label4->width())
+        Label4->resize(std::min(needed, kWidth - 20 - Label4->x()), Label4->height());
 }
 
 void AboutBox::PushButton1_Action()
 {
-    openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(AppVersion::authorEmail)));
+    desktop().openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(AppVersion::authorEmail)));
 }
 
 void AboutBox::PushButton2_Action()
 {
-    openUrl(QUrl(QString::fromUtf8(AppVersion::webSite)));
+    desktop().openUrl(QUrl(QString::fromUtf8(AppVersion::webSite)));
 }
 
 void showAboutBox(QWidget *mainWindow, int availableHeight)
@@ -174,7 +115,5 @@ void showAboutBox(QWidget *mainWindow, int availableHeight)
     // geometry() is the content area; setGeometry places the content, not the frame.
     const int left = position.left.value_or(box->geometry().left());
     box->setGeometry(left, position.top, box->width(), box->height());
-    box->show();
-    box->raise();
-    box->activateWindow();
+    showInFront(box);
 }

@@ -2,11 +2,9 @@
 // The About box: the program's name, version and credits, with buttons that start an e-mail to
 // the author and open the web site. One box at a time; closing it deletes it.
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 class QPushButton;
-class QUrl;
 
 class AboutBox : public QWidget
 {
@@ -17,21 +15,16 @@ public:
     // The open About box, or nullptr.
     static AboutBox *existing();
 
-    QPushButton *PushButton1() const { return m_emailAuthor; }
-    QPushButton *PushButton2() const { return m_visitWebSite; }
-    QLabel *Label2() const { return m_credits; }
-    QLabel *Label1() const { return m_name; }
-    QLabel *Label3() const { return m_versionCaption; }
-    QLabel *Label4() const { return m_version; }
+    QPushButton *PushButton1 = nullptr; // Email Author
+    QPushButton *PushButton2 = nullptr; // Visit Web Site
+    QLabel *Label2 = nullptr;           // the credits
+    QLabel *Label1 = nullptr;           // the program's name
+    QLabel *Label3 = nullptr;           // "Version:"
+    QLabel *Label4 = nullptr;           // the version
 
     void PushButton1_Action();
     void PushButton2_Action();
     void Label4_Open();
-
-    // Opens a URL with the system's handler; tests replace it. An empty function restores
-    // QDesktopServices::openUrl.
-    using UrlOpener = std::function<void(const QUrl &)>;
-    static void setUrlOpener(UrlOpener opener);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -42,13 +35,6 @@ private:
 
     void Layout();
     void CreateControls();
-
-    QPushButton *m_emailAuthor = nullptr;
-    QPushButton *m_visitWebSite = nullptr;
-    QLabel *m_credits = nullptr;
-    QLabel *m_name = nullptr;
-    QLabel *m_versionCaption = nullptr;
-    QLabel *m_version = nullptr;
 };
 
 // The About... command: places the box beside the main window (or, on a short screen, above the

@@ -1,6 +1,6 @@
 #include "ui/background_work.h"
 
-#include "ui/word_file_desktop.h"
+#include "ui/desktop.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -29,12 +29,10 @@ bool runWithProgress(QWidget *parent, const QString &label,
         cancelled = true;
         dialog.hide();
     });
-    QTimer::singleShot(wordFileDesktop().progressDelayMs, &dialog, [&] {
+    QTimer::singleShot(desktop().progressDelayMs(), &dialog, [&] {
         if (finished || cancelled)
             return;
-        dialog.show();
-        if (wordFileDesktop().progressShown)
-            wordFileDesktop().progressShown(dialog);
+        desktop().showProgress(dialog);
     });
 
     // Receives the worker's reports on this thread; declared after the dialog, so that it goes

@@ -19,3 +19,16 @@ QFont helveticaNeue(int pointSize, bool bold)
                       QStringLiteral("DejaVu Sans")});
     return font;
 }
+
+QFont arial(int pointSize)
+{
+    return QFont(QStringLiteral("Arial"), pointSize);
+}
+
+QFont arialBoldPixels(int pixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}

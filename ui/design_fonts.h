@@ -11,3 +11,10 @@ inline QFont boldSystemFont()
 
 // "Helvetica Neue" where it exists, else the nearest sans-serif face.
 QFont helveticaNeue(int pointSize, bool bold);
+
+// "Arial" at a point size (the word field of Maintenance, the update window's message).
+QFont arial(int pointSize);
+
+// Bold "Arial" at a pixel size. A layout in fixed pixels (the About box) gives its type sizes in
+// pixels: the texts then fit their labels at any screen resolution.
+QFont arialBoldPixels(int pixelSize);

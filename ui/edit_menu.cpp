@@ -1,5 +1,8 @@
 #include "ui/edit_menu.h"
 
+#include "ui/menu_items.h"
+#include "ui/menu_names.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -59,18 +62,10 @@ void runOnFocusedText(EditCommand command)
         applyTo(plain, command);
 }
 
-void addSeparator(QMenu *menu, const char *name)
-{
-    QAction *separator = menu->addSeparator();
-    separator->setObjectName(QString::fromLatin1(name));
-}
-
-void addCommand(QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys,
+void addCommand(QMenu *menu, QLatin1String name, const QString &caption, const QKeySequence &keys,
                 EditCommand command)
 {
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
+    QAction *action = menus::addItem(menu, name, caption, keys);
     QObject::connect(action, &QAction::triggered, action, [command] { runOnFocusedText(command); });
 }
 
@@ -78,21 +73,20 @@ void addCommand(QMenu *menu, const char *name, const QString &caption, const QKe
 
 QMenu *addEditMenu(QMenuBar *bar)
 {
-    QMenu *menu = bar->addMenu(QObject::tr("&Edit"));
-    menu->setObjectName(QStringLiteral("EditMenu"));
-    menu->menuAction()->setObjectName(QStringLiteral("EditMenu"));
-    addCommand(menu, "EditUndo", QObject::tr("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")),
-               EditCommand::Undo);
-    addSeparator(menu, "UntitledMenu1");
-    addCommand(menu, "EditCut", QObject::tr("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")),
+    QMenu *menu = menus::addMenu(bar, menuname::EditMenu, QObject::tr("&Edit"));
+    addCommand(menu, menuname::EditUndo, QObject::tr("&Undo"),
+               QKeySequence(QStringLiteral("Ctrl+Z")), EditCommand::Undo);
+    menus::addSeparator(menu, menuname::UntitledMenu1);
+    addCommand(menu, menuname::EditCut, QObject::tr("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")),
                EditCommand::Cut);
-    addCommand(menu, "EditCopy", QObject::tr("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")),
-               EditCommand::Copy);
-    addCommand(menu, "EditPaste", QObject::tr("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")),
-               EditCommand::Paste);
-    addCommand(menu, "EditClear", QObject::tr("&Delete"), QKeySequence(), EditCommand::Delete);
-    addSeparator(menu, "UntitledMenu0");
-    addCommand(menu, "EditSelectAll", QObject::tr("Select &All"),
+    addCommand(menu, menuname::EditCopy, QObject::tr("&Copy"),
+               QKeySequence(QStringLiteral("Ctrl+C")), EditCommand::Copy);
+    addCommand(menu, menuname::EditPaste, QObject::tr("&Paste"),
+               QKeySequence(QStringLiteral("Ctrl+V")), EditCommand::Paste);
+    addCommand(menu, menuname::EditClear, QObject::tr("&Delete"), QKeySequence(),
+               EditCommand::Delete);
+    menus::addSeparator(menu, menuname::UntitledMenu0);
+    addCommand(menu, menuname::EditSelectAll, QObject::tr("Select &All"),
                QKeySequence(QStringLiteral("Ctrl+A")), EditCommand::SelectAll);
     return menu;
 }

@@ -6,7 +6,8 @@ void FittingLabel::paintEvent(QPaintEvent *event)
 {
     const QRect area = contentsRect();
     const QString shown = text();
-    if (shown.isEmpty() || fontMetrics().horizontalAdvance(shown) <= area.width()) {
+    // A block of several lines wraps instead.
+    if (wordWrap() || shown.isEmpty() || fontMetrics().horizontalAdvance(shown) <= area.width()) {
         QLabel::paintEvent(event);
         return;
     }

@@ -1,32 +1,28 @@
 #include "ui/help_printer.h"
 
+#include "ui/desktop.h"
 #include "ui/help_window.h"
 #include "ui/styled_text_printer.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
-#include <QPrintDialog>
+#include <QPrinter>
 #include <QTextEdit>
 
 namespace {
-
-PrintDialogRunner g_runner;
-
-std::unique_ptr<QPrinter> runSystemPrintDialog()
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), nullptr);
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return printer;
-}
 
 QString dateText(const QDateTime &now)
 {
     const QLocale locale = QLocale::system();
     return locale.toString(now.time(), QLocale::ShortFormat) + QStringLiteral(", ") +
            locale.toString(now.date(), QLocale::ShortFormat);
+}
+
+QString pageText(int page)
+{
+    return QCoreApplication::translate("HelpPrinter", "page %1").arg(page);
 }
 
 // Draws a footer string with the left end of its baseline at (x, y) points.
@@ -42,28 +38,23 @@ void printPages(QPrinter &job, qreal width, qreal height, const QString &date)
     QPainter painter;
     if (!painter.begin(&job))
         return; // the print system reports its own failures
-    StyledTextPrinter text(*Help::instance()->TextArea1()->document(), &job, width - 72);
+    StyledTextPrinter text(*Help::instance()->TextArea1->document(), &job, width - 72);
     int page = 1;
     while (!text.atEnd()) {
         text.drawBlock(painter, 36, 36, height - 84);
         if (!text.atEnd()) {
-            drawFooter(painter, job, 40, height - 40, QStringLiteral("page %1").arg(page));
+            drawFooter(painter, job, 40, height - 40, pageText(page));
             drawFooter(painter, job, 100, height - 40, date);
             ++page;
             job.newPage();
         }
     }
-    drawFooter(painter, job, 40, height - 24, QStringLiteral("page %1").arg(page));
+    drawFooter(painter, job, 40, height - 24, pageText(page));
     drawFooter(painter, job, 100, height - 24, date);
     painter.end();
 }
 
 } // namespace
-
-void setPrintDialogRunner(PrintDialogRunner runner)
-{
-    g_runner = std::move(runner);
-}
 
 bool printHelpText()
 {
@@ -72,7 +63,7 @@ bool printHelpText()
     setup.setPageOrientation(QPageLayout::Portrait);
     const QString date = dateText(QDateTime::currentDateTime());
 
-    std::unique_ptr<QPrinter> job = g_runner ? g_runner() : runSystemPrintDialog();
+    std::unique_ptr<QPrinter> job = desktop().runPrintDialog();
     if (job) {
         const QRectF printable = setup.pageLayout().paintRect(QPageLayout::Point);
         printPages(*job, printable.width(), printable.height(), date);

@@ -1,9 +1,16 @@
 #include "ui/help_window.h"
 
+#include "ui/controls.h"
+#include "ui/design_fonts.h"
+#include "ui/desktop.h"
 #include "ui/edit_menu.h"
 #include "ui/help_printer.h"
 #include "ui/help_text.h"
 #include "ui/light_palette.h"
+#include "ui/menu_items.h"
+#include "ui/menu_names.h"
+#include "ui/shared_instance.h"
+#include "ui/show_in_front.h"
 #include "ui/spell_check_highlighter.h"
 
 #include "core/spell_checker.h"
@@ -13,15 +20,11 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
 
 namespace {
-
-QPointer<Help> g_current;
-Help::MessageBox g_messageBox;
 
 // The help is English: the user's own English variant first, if any.
 QStringList englishDictionaries()
@@ -34,42 +37,23 @@ QStringList englishDictionaries()
     return languages;
 }
 
-void showPlainMessage(QWidget *parent, const QString &text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tilewise Aid"), text, QMessageBox::Ok,
-                    parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 } // namespace
 
 Help *Help::instance()
 {
-    if (!g_current) {
-        g_current = new Help;
-        g_current->show();
-    }
-    return g_current;
+    return SharedInstance<Help>::get([] { return new Help; }, [](Help *help) { help->show(); });
 }
 
 Help *Help::existing()
 {
-    return g_current;
+    return SharedInstance<Help>::existing();
 }
 
 Help *Help::showInFront()
 {
     Help *help = instance();
-    help->show();
-    help->raise();
-    help->activateWindow();
+    ::showInFront(help);
     return help;
-}
-
-void Help::setMessageBox(MessageBox messageBox)
-{
-    g_messageBox = std::move(messageBox);
 }
 
 Help::Help()
@@ -82,38 +66,37 @@ Help::Help()
 
 Help::~Help()
 {
-    if (g_current == this)
-        g_current = nullptr;
+    SharedInstance<Help>::release(this);
 }
 
 void Help::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
     // A closed window is on its way out: the next instance() starts a fresh one.
-    if (event->isAccepted() && g_current == this)
-        g_current = nullptr;
+    if (event->isAccepted())
+        SharedInstance<Help>::release(this);
 }
 
 void Help::Layout()
 {
-    setWindowTitle(QStringLiteral("Tilewise Aid"));
+    setObjectName(QStringLiteral("Help"));
+    setWindowTitle(tr("Tilewise Aid"));
     useLightPalette(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
     auto *bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("MenuBar2"));
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("FileMenu"));
-    QAction *print = file->addAction(QStringLiteral("Print Help"));
-    print->setObjectName(QStringLiteral("FilePrintHelp"));
-    print->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    bar->setObjectName(menuname::MenuBar2);
+    QMenu *file = menus::addMenu(bar, menuname::FileMenu, tr("&File"));
+    QAction *print = menus::addItem(file, menuname::FilePrintHelp, tr("Print Help"),
+                                    QKeySequence(QStringLiteral("Ctrl+P")));
     // Only while this window is active: the main window's Print Help has the same shortcut.
     print->setShortcutContext(Qt::WindowShortcut);
     addEditMenu(bar);
     setMenuBar(bar);
 
     auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(515, 300);
     setCentralWidget(content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -123,43 +106,42 @@ void Help::CreateControls()
 {
     QWidget *content = centralWidget();
 
-    m_textArea = new QTextEdit(content);
-    m_textArea->setObjectName(QStringLiteral("TextArea1"));
-    m_textArea->setAccessibleName(QStringLiteral("Help text"));
-    m_textArea->setGeometry(20, 20, 475, 260);
-    m_textArea->setAcceptRichText(true);
-    m_textArea->setReadOnly(false);
-    m_textArea->setLineWrapMode(QTextEdit::WidgetWidth);
-    m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_textArea->setTabChangesFocus(true);
-    QPalette colours = m_textArea->palette();
+    TextArea1 = new QTextEdit(content);
+    TextArea1->setObjectName(QStringLiteral("TextArea1"));
+    TextArea1->setAccessibleName(tr("Help text"));
+    TextArea1->setGeometry(20, 20, 475, 260);
+    TextArea1->setAcceptRichText(true);
+    TextArea1->setReadOnly(false);
+    TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);
+    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TextArea1->setTabChangesFocus(true);
+    QPalette colours = TextArea1->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     // The selection is not shown while the area does not have the focus.
     colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    m_textArea->setPalette(colours);
-    m_textArea->setPlainText(helptext::text());
+    TextArea1->setPalette(colours);
+    TextArea1->setPlainText(helptext::text());
     TextArea1_Open();
     // The program's name and the help's own wording are never flagged.
     QStringList accepted = SpellCheckHighlighter::words(helptext::text());
     accepted << QStringLiteral("Tilewise");
     m_spellCheck = new SpellCheckHighlighter(
-        m_textArea, SpellChecker::forLanguages(englishDictionaries()), accepted);
+        TextArea1, SpellChecker::forLanguages(englishDictionaries()), accepted);
 
-    m_button = new QPushButton(content);
-    m_button->setObjectName(QStringLiteral("PushButton1"));
-    m_button->setAccessibleName(QStringLiteral("Selection position"));
-    // Beyond the right edge of the content: never seen, so never reached by Tab either.
-    m_button->setGeometry(543, 266, 33, 51);
-    m_button->setFocusPolicy(Qt::NoFocus);
-    connect(m_button, &QPushButton::clicked, this, &Help::PushButton1_Action);
+    // Beyond the right edge of the content: never seen, so never reached by Tab either. It has no
+    // caption, so its name says what it reports.
+    PushButton1 = makeButton(content, "PushButton1", QString(), {543, 266, 33, 51}, systemFont());
+    PushButton1->setAccessibleName(tr("Selection position"));
+    PushButton1->setFocusPolicy(Qt::NoFocus);
+    connect(PushButton1, &QPushButton::clicked, this, &Help::PushButton1_Action);
 }
 
 void Help::TextArea1_Open()
 {
-    QTextDocument *document = m_textArea->document();
+    QTextDocument *document = TextArea1->document();
     // The styling is part of the initial text, not an edit that Undo could take back.
     document->setUndoRedoEnabled(false);
     QTextCharFormat heading;
@@ -173,70 +155,68 @@ void Help::TextArea1_Open()
     }
     document->setUndoRedoEnabled(true);
 
-    m_textArea->setTextCursor(QTextCursor(document));
-    m_textArea->verticalScrollBar()->setValue(0);
+    TextArea1->setTextCursor(QTextCursor(document));
+    TextArea1->verticalScrollBar()->setValue(0);
 }
 
 void Help::PushButton1_Action()
 {
-    const QTextCursor cursor = m_textArea->textCursor();
+    const QTextCursor cursor = TextArea1->textCursor();
     const int start = cursor.selectionStart();
-    const QString text =
-        QStringLiteral("Start: %1 Length: %2").arg(start).arg(cursor.selectionEnd() - start);
-    if (g_messageBox)
-        g_messageBox(this, text);
-    else
-        showPlainMessage(this, text);
+    const QString text = tr("Start: %1 Length: %2").arg(start).arg(cursor.selectionEnd() - start);
+    QMessageBox box(QMessageBox::NoIcon, tr("Tilewise Aid"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    desktop().runMessageBox(box);
 }
 
-QAction *Help::menuItem(const char *name) const
+QAction *Help::menuItem(QLatin1String name) const
 {
-    return menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+    return menuBar()->findChild<QAction *>(name);
 }
 
 QMenu *Help::EditMenu() const
 {
-    return menuBar()->findChild<QMenu *>(QStringLiteral("EditMenu"));
+    return menuBar()->findChild<QMenu *>(menuname::EditMenu);
 }
 QAction *Help::EditSelectAll() const
 {
-    return menuItem("EditSelectAll");
+    return menuItem(menuname::EditSelectAll);
 }
 QAction *Help::UntitledMenu0() const
 {
-    return menuItem("UntitledMenu0");
+    return menuItem(menuname::UntitledMenu0);
 }
 QAction *Help::EditClear() const
 {
-    return menuItem("EditClear");
+    return menuItem(menuname::EditClear);
 }
 QAction *Help::EditPaste() const
 {
-    return menuItem("EditPaste");
+    return menuItem(menuname::EditPaste);
 }
 QAction *Help::EditCopy() const
 {
-    return menuItem("EditCopy");
+    return menuItem(menuname::EditCopy);
 }
 QAction *Help::EditCut() const
 {
-    return menuItem("EditCut");
+    return menuItem(menuname::EditCut);
 }
 QAction *Help::UntitledMenu1() const
 {
-    return menuItem("UntitledMenu1");
+    return menuItem(menuname::UntitledMenu1);
 }
 QAction *Help::EditUndo() const
 {
-    return menuItem("EditUndo");
+    return menuItem(menuname::EditUndo);
 }
 QMenu *Help::FileMenu() const
 {
-    return menuBar()->findChild<QMenu *>(QStringLiteral("FileMenu"));
+    return menuBar()->findChild<QMenu *>(menuname::FileMenu);
 }
 QAction *Help::FilePrintHelp() const
 {
-    return menuItem("FilePrintHelp");
+    return menuItem(menuname::FilePrintHelp);
 }
 
 void Help::AddMenuHandlers()

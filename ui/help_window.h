@@ -1,8 +1,8 @@
 #pragma once
 // The help window: the styled help text, with its own menu bar (Print Help and the Edit menu).
 // One window at a time; closing it deletes it, so the next one starts with the initial text.
+#include <QLatin1String>
 #include <QMainWindow>
-#include <functional>
 
 class QAction;
 class QMenu;
@@ -21,8 +21,8 @@ public:
     // instance(), made visible and brought to the front (the Show Help command).
     static Help *showInFront();
 
-    QTextEdit *TextArea1() const { return m_textArea; }
-    QPushButton *PushButton1() const { return m_button; }
+    QTextEdit *TextArea1 = nullptr;
+    QPushButton *PushButton1 = nullptr; // reports the selection; never shown
     SpellCheckHighlighter *spellCheck() const { return m_spellCheck; }
 
     // Styles the headings and puts the insertion point at the very beginning.
@@ -45,10 +45,6 @@ public:
     // Prints the help text (the shared window's, which this one is) and closes the window.
     bool _FilePrintHelp_Action();
 
-    // Shows a message to the user; tests replace it. An empty function restores the message box.
-    using MessageBox = std::function<void(QWidget *parent, const QString &text)>;
-    static void setMessageBox(MessageBox messageBox);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -59,9 +55,7 @@ private:
     void Layout();
     void CreateControls();
     void AddMenuHandlers();
-    QAction *menuItem(const char *name) const;
+    QAction *menuItem(QLatin1String name) const;
 
-    QTextEdit *m_textArea = nullptr;
-    QPushButton *m_button = nullptr;
     SpellCheckHighlighter *m_spellCheck = nullptr;
 };

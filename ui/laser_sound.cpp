@@ -1,6 +1,7 @@
 #include "ui/laser_sound.h"
 
 #include "core/resource_folder.h"
+#include "core/sound_cache.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -55,24 +56,13 @@ void releaseWithApplication()
 
 } // namespace
 
-SoundCache &laserSoundCache()
+void playLaserSound()
 {
     auto &cache = cacheSlot();
     if (!cache) {
         cache = std::make_unique<SoundCache>(resourceFolder(), loadSoundFile);
         releaseWithApplication();
     }
-    return *cache;
-}
-
-void setLaserSoundCache(std::unique_ptr<SoundCache> cache)
-{
-    cacheSlot() = std::move(cache);
-    releaseWithApplication();
-}
-
-void playLaser()
-{
-    if (PlayableSound *sound = laserSoundCache().Laser())
+    if (PlayableSound *sound = cache->Laser())
         sound->play();
 }

@@ -1,15 +1,5 @@
 #pragma once
-// The program's laser sound: a SoundCache over "Laser.wav" in the resource folder, played
-// through QSoundEffect.
-#include "core/sound_cache.h"
-
-#include <memory>
-
-// The run's cache, created on first use (creating it touches no file).
-SoundCache &laserSoundCache();
-
-// Tests replace the cache (for example with a loader that counts loads and plays).
-void setLaserSoundCache(std::unique_ptr<SoundCache> cache);
-
+// The program's laser sound: "Laser.wav" in the resource folder, loaded on first use at most once
+// per run and played through QSoundEffect. The system desktop plays it; windows ask desktop().
 // Plays the laser sound once when it could be loaded; otherwise does nothing.
-void playLaser();
+void playLaserSound();

@@ -4,12 +4,13 @@
 #include "core/module1.h"
 #include "core/preferences_folder.h"
 #include "core/word_list_file.h"
+#include "ui/controls.h"
 #include "ui/default_button.h"
 #include "ui/design_fonts.h"
 #include "ui/dotted_row_delegate.h"
-#include "ui/fitting_label.h"
 #include "ui/light_palette.h"
 #include "ui/list_copy_menu.h"
+#include "ui/shared_instance.h"
 #include "ui/uniform_list_view.h"
 #include "ui/word_list_model.h"
 #include "ui/word_list_transfer.h"
@@ -21,44 +22,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 
-#include <limits>
-
 namespace {
-
-QPointer<Maintenance> &openWindow()
-{
-    static QPointer<Maintenance> window;
-    return window;
-}
 
 QString wordListPath()
 {
     return prefsfolder::filePath(QString::fromLatin1(wordstore::kWordListFileName));
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &caption, const QRect &geometry)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
-    button->setFont(boldSystemFont());
-    return button;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry)
-{
-    // A caption in a larger desktop font, or a count such as "1,000,000", that is too wide for
-    // its place is drawn smaller rather than cut off.
-    auto *label = new FittingLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setFont(boldSystemFont());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    return label;
 }
 
 // A key press that the list would turn into a type-ahead search: one printable character
@@ -74,15 +44,12 @@ bool isTypedCharacter(const QKeyEvent *event)
 
 Maintenance *Maintenance::instance()
 {
-    QPointer<Maintenance> &window = openWindow();
-    if (!window)
-        window = new Maintenance();
-    return window;
+    return SharedInstance<Maintenance>::get([] { return new Maintenance; });
 }
 
 Maintenance *Maintenance::existing()
 {
-    return openWindow();
+    return SharedInstance<Maintenance>::existing();
 }
 
 Maintenance::Maintenance() : QWidget(nullptr)
@@ -92,7 +59,8 @@ Maintenance::Maintenance() : QWidget(nullptr)
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Maintenance"));
+    setObjectName(QStringLiteral("Maintenance"));
+    setWindowTitle(tr("Maintenance"));
     useLightPalette(this);
     setFixedSize(300, 402);
     createControls();
@@ -100,12 +68,16 @@ Maintenance::Maintenance() : QWidget(nullptr)
     Event_Open();
 }
 
-Maintenance::~Maintenance() = default;
+Maintenance::~Maintenance()
+{
+    SharedInstance<Maintenance>::release(this);
+}
 
 void Maintenance::createControls()
 {
     m_model = new WordListModel(this);
     Wordwell = new UniformListView(this);
+    Wordwell->setObjectName(QStringLiteral("Wordwell"));
     Wordwell->setGeometry(18, 16, 262, 162);
     Wordwell->setModel(m_model);
     Wordwell->setItemDelegate(new DottedRowDelegate(Wordwell));
@@ -115,31 +87,29 @@ void Maintenance::createControls()
     Wordwell->setMovement(QListView::Static);
     Wordwell->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Wordwell->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Wordwell->setAccessibleName(QStringLiteral("Words"));
+    Wordwell->setAccessibleName(tr("Words"));
     Wordwell->installEventFilter(this);
     Wordwell->viewport()->installEventFilter(this);
 
-    StaticText1 = makeLabel(this, QStringLiteral("Number of words:"), QRect(55, 205, 122, 20));
+    // A caption in a larger desktop font, or a count such as "1,000,000", that is too wide for
+    // its place is drawn smaller rather than cut off.
+    StaticText1 = makeLabel(this, "StaticText1", tr("Number of words:"), {55, 205, 122, 20},
+                            boldSystemFont());
     // Read by its shown count, so that a screen reader hears each new count.
-    NumWords = makeLabel(this, QString(), QRect(189, 205, 65, 20));
+    NumWords = makeLabel(this, "NumWords", QString(), {189, 205, 65, 20}, boldSystemFont());
 
-    DeleteWord = makeButton(this, QStringLiteral("Delete Selected Word"), QRect(61, 290, 176, 22));
-    AddWord = makeButton(this, QStringLiteral("Add Word"), QRect(196, 247, 85, 22));
+    DeleteWord = makeButton(this, "DeleteWord", tr("Delete Selected Word"), {61, 290, 176, 22},
+                            boldSystemFont());
+    AddWord = makeButton(this, "AddWord", tr("Add Word"), {196, 247, 85, 22}, boldSystemFont());
 
-    NewWord = new QLineEdit(this);
-    NewWord->setGeometry(18, 247, 166, 22);
-    NewWord->setFont(QFont(QStringLiteral("Arial"), 12));
+    NewWord = makeField(this, "NewWord", {18, 247, 166, 22}, arial(12));
     // No caption is laid out for the field, so its name says what it takes.
-    NewWord->setAccessibleName(QStringLiteral("New word"));
-    NewWord->setMaxLength(std::numeric_limits<int>::max()); // no length limit
+    NewWord->setAccessibleName(tr("New word"));
 
-    Default = makeButton(this, QStringLiteral("Use Default Word Set"), QRect(62, 357, 176, 22));
+    Default = makeButton(this, "Default", tr("Use Default Word Set"), {62, 357, 176, 22},
+                         boldSystemFont());
 
-    Separator1 = new QFrame(this);
-    Separator1->setGeometry(22, 329, 251, 10);
-    Separator1->setFrameShape(QFrame::HLine);
-    Separator1->setFrameShadow(QFrame::Sunken);
-    Separator1->setAccessibleName(QStringLiteral("Separator"));
+    Separator1 = makeHorizontalLine(this, "Separator1", {22, 329, 251, 10});
 
     setTabOrder(Wordwell, DeleteWord);
     setTabOrder(DeleteWord, AddWord);
@@ -292,8 +262,7 @@ void Maintenance::closeEvent(QCloseEvent *event)
 {
     // From here on the next instance() creates a fresh window that reads the file again,
     // even before this one has been deleted.
-    if (openWindow() == this)
-        openWindow() = nullptr;
+    SharedInstance<Maintenance>::release(this);
     Event_Close();
     event->accept();
 }

@@ -1,6 +1,6 @@
 #include "ui/scrolling_message_text.h"
 
-#include "ui/available_height.h"
+#include "ui/desktop.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -29,7 +29,7 @@ void letInformativeTextScroll(QMessageBox &box)
     scroll->setWidgetResizable(true);
     // The text wraps at the box's width and scrolls only up and down.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMaximumHeight(std::max(100, availableScreenHeight() / 2));
+    scroll->setMaximumHeight(std::max(100, desktop().availableScreenHeight() / 2));
     scroll->setWidget(label);
     label->setWordWrap(true);
     grid->addWidget(scroll, row, column, rowSpan, columnSpan);

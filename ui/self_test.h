@@ -15,19 +15,20 @@ public:
     // The open window, or nullptr.
     static selfTest *existing();
 
-    QLabel *Label1() const { return m_label1; }
-    QLabel *Label2() const { return m_label2; }
-    QPushButton *PushButton1() const { return m_pushButton1; }
+    QLabel *Label1 = nullptr;           // "Version:"
+    QLabel *Label2 = nullptr;           // the version
+    QPushButton *PushButton1 = nullptr; // Check for Updates
 
     void Label2_Open();
     void PushButton1_Action();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     selfTest();
+    ~selfTest() override;
 
-    QLabel *m_label1 = nullptr;
-    QLabel *m_label2 = nullptr;
-    QPushButton *m_pushButton1 = nullptr;
     DefaultButtonRole *m_defaultButton = nullptr;
 };
 

@@ -2,47 +2,29 @@
 
 #include "net/update_document.h"
 #include "net/update_exchange.h"
+#include "ui/controls.h"
+#include "ui/design_fonts.h"
+#include "ui/desktop.h"
 #include "ui/scrolling_message_text.h"
 #include "ui/self_test.h"
+#include "ui/shared_instance.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
 namespace {
 
-QPointer<updateWindow> &theWindow()
-{
-    static QPointer<updateWindow> window;
-    return window;
-}
-
 QUrl &addressOverride()
 {
     static QUrl address;
     return address;
-}
-
-QAbstractButton *runMessageBox(QMessageBox &box)
-{
-    QPointer<QMessageBox> alive(&box);
-    box.exec();
-    return alive ? box.clickedButton() : nullptr;
-}
-
-updateWindow::Outside realOutside()
-{
-    updateWindow::Outside real;
-    real.runModal = runMessageBox;
-    real.beep = [] { QApplication::beep(); };
-    real.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    return real;
 }
 
 // The main window names itself "Window1"; the update window does not depend on its class.
@@ -66,26 +48,12 @@ void closeVersionWindow()
 
 updateWindow *updateWindow::instance()
 {
-    QPointer<updateWindow> &window = theWindow();
-    if (!window)
-        window = new updateWindow;
-    return window;
+    return SharedInstance<updateWindow>::get([] { return new updateWindow; });
 }
 
 updateWindow *updateWindow::existing()
 {
-    return theWindow();
-}
-
-updateWindow::Outside &updateWindow::outside()
-{
-    static Outside seams = realOutside();
-    return seams;
-}
-
-void updateWindow::resetOutside()
-{
-    outside() = realOutside();
+    return SharedInstance<updateWindow>::existing();
 }
 
 void updateWindow::setDocumentAddress(const QUrl &address)
@@ -103,40 +71,35 @@ updateWindow::updateWindow()
 {
     setObjectName(QStringLiteral("updateWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Update"));
-    setAccessibleName(QStringLiteral("Update"));
+    setWindowTitle(tr("Update"));
+    setAccessibleName(windowTitle());
     setModal(true);
     setFixedSize(300, 120);
 
-    m_label1 = new QLabel(QStringLiteral("Checking for update..."), this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(20, 19, 266, 20);
-    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_label1->setFont(QFont(QStringLiteral("Arial"), 12));
+    Label1 = makeLabel(this, "Label1", tr("Checking for update..."), {20, 19, 266, 20}, arial(12));
 
-    m_progressBar1 = new QProgressBar(this);
-    m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progressBar1->setGeometry(20, 46, 260, 12);
-    m_progressBar1->setRange(0, 100);
-    m_progressBar1->setValue(0);
-    m_progressBar1->setTextVisible(false);
-    m_progressBar1->setAccessibleName(QStringLiteral("Update check progress"));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(20, 46, 260, 12);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setAccessibleName(tr("Update check progress"));
 
-    m_hp = new UpdateExchange(this);
-    m_hp->setObjectName(QStringLiteral("hp"));
-    connect(m_hp, &UpdateExchange::documentReceived, this, &updateWindow::hp_PageReceived);
-    connect(m_hp, &UpdateExchange::failed, this, &updateWindow::hp_Error);
+    hp = new UpdateExchange(this);
+    hp->setObjectName(QStringLiteral("hp"));
+    connect(hp, &UpdateExchange::documentReceived, this, &updateWindow::hp_PageReceived);
+    connect(hp, &UpdateExchange::failed, this, &updateWindow::hp_Error);
 
-    m_pushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
-    m_pushButton1->setObjectName(QStringLiteral("PushButton1"));
-    m_pushButton1->setGeometry(208, 80, 72, 20);
-    m_pushButton1->setAccessibleName(m_pushButton1->text());
-    m_pushButton1->setDefault(true);
-    connect(m_pushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
+    PushButton1 = makeButton(this, "PushButton1", tr("Cancel"), {208, 80, 72, 20}, systemFont());
+    PushButton1->setAccessibleName(PushButton1->text());
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
 }
 
 updateWindow::~updateWindow()
 {
+    SharedInstance<updateWindow>::release(this);
     dropRequest();
 }
 
@@ -153,11 +116,14 @@ void updateWindow::closeEvent(QCloseEvent *event)
 {
     dropRequest();
     QDialog::closeEvent(event);
+    if (event->isAccepted())
+        SharedInstance<updateWindow>::release(this);
 }
 
 void updateWindow::done(int result)
 {
     dropRequest(); // QDialog::done() closes without a close event
+    SharedInstance<updateWindow>::release(this);
     QDialog::done(result);
 }
 
@@ -165,7 +131,7 @@ void updateWindow::keyPressEvent(QKeyEvent *event)
 {
     // Escape presses Cancel, like Return (which QDialog sends to the default button).
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_pushButton1->click();
+        PushButton1->click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -173,9 +139,9 @@ void updateWindow::keyPressEvent(QKeyEvent *event)
 
 void updateWindow::Event_Open()
 {
-    m_progressBar1->setMaximum(0); // indeterminate
+    ProgressBar1->setMaximum(0); // indeterminate
 
-    m_hp->start(documentAddress());
+    hp->start(documentAddress());
 
     // The main window does not take the focus here: Qt would activate it behind this modal
     // window, whose Cancel (Return, Escape) would then be out of the keyboard's reach. It gets
@@ -184,16 +150,16 @@ void updateWindow::Event_Open()
 
 void updateWindow::dropRequest()
 {
-    m_hp->cancel();
+    hp->cancel();
 }
 
 void updateWindow::showMessage(const QString &text, QMessageBox::Icon icon)
 {
     // On the heap: the window, its parent, may go while the box runs.
-    QPointer<QMessageBox> box = new QMessageBox(icon, QStringLiteral("Tilewise Aid"),
-                                                text, QMessageBox::Ok, this);
+    QPointer<QMessageBox> box =
+        new QMessageBox(icon, tr("Tilewise Aid"), text, QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);
-    outside().runModal(*box);
+    desktop().runMessageBox(*box);
     delete box.data();
 }
 
@@ -207,17 +173,17 @@ void updateWindow::hp_PageReceived(const QString &content)
     const QString description = updatedoc::returnValue(content, QStringLiteral("Description"));
     const bool free = updatedoc::isFree(updatedoc::returnValue(content, QStringLiteral("Free")));
 
-    m_progressBar1->hide();
+    ProgressBar1->hide();
 
     if (!updatedoc::sameVersion(version)) {
         // The document names no download address.
         askUpgrade(version, description, QString(), free);
         return;
     }
-    m_label1->setText(QStringLiteral("This version is current."));
-    m_label1->repaint();
+    Label1->setText(tr("This version is current."));
+    Label1->repaint();
     QPointer<updateWindow> self(this);
-    showMessage(QStringLiteral("You are using the current version. No update is available."),
+    showMessage(tr("You are using the current version. No update is available."),
                 QMessageBox::Information);
     if (self)
         close();
@@ -230,7 +196,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     QPointer<updateWindow> self(this);
     QPointer<QMessageBox> box = new QMessageBox(this);
     box->setIcon(QMessageBox::Question);
-    box->setWindowTitle(QStringLiteral("New version available!"));
+    box->setWindowTitle(tr("New version available!"));
     box->setText(updatedoc::newVersionMessage(version, free));
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(description);
@@ -240,14 +206,13 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
             label->setTextFormat(Qt::PlainText);
     box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     QAbstractButton *download = box->button(QMessageBox::Ok);
-    QAbstractButton *website =
-        box->addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
+    QAbstractButton *website = box->addButton(tr("Go to Website"), QMessageBox::ActionRole);
     website->setAccessibleName(website->text());
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Cancel);
     letInformativeTextScroll(*box);
 
-    QAbstractButton *pressed = outside().runModal(*box);
+    QAbstractButton *pressed = desktop().runMessageBox(*box);
     const bool toWebsite = pressed && pressed == website;
     const bool toDownload = pressed && pressed == download;
     delete box.data();
@@ -256,24 +221,23 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
 
     const QUrl site(QString::fromLatin1(AppVersion::webSite));
     if (toWebsite) {
-        outside().openUrl(site); // the window stays open until the user closes it
+        desktop().openUrl(site); // the window stays open until the user closes it
         return;
     }
     if (toDownload) {
         // Without a download address the web site, which offers the download, opens instead.
-        outside().openUrl(downloadAddress.isEmpty() ? site : QUrl(downloadAddress));
+        desktop().openUrl(downloadAddress.isEmpty() ? site : QUrl(downloadAddress));
     }
     close();
 }
 
 void updateWindow::hp_Error(int code)
 {
-    outside().beep();
+    desktop().beep();
     QPointer<updateWindow> self(this);
-    showMessage(QStringLiteral("There was a communication error ") +
-                    QStringLiteral("with the website. Please try ") +
-                    QStringLiteral("again later. (Code: ") + QString::number(code) +
-                    QLatin1Char(')'),
+    showMessage(tr("There was a communication error with the website. Please try again later. "
+                   "(Code: %1)")
+                    .arg(code),
                 QMessageBox::Warning);
     if (self)
         close();

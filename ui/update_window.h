@@ -3,12 +3,8 @@
 // whether this version is current or another one is available.
 #include <QDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QUrl>
 
-#include <functional>
-
-class QAbstractButton;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -24,26 +20,14 @@ public:
     // The open window, or nullptr.
     static updateWindow *existing();
 
-    // What the window hands to the desktop. Tests replace them; resetOutside() restores the
-    // real ones (modal QMessageBox, QApplication::beep, QDesktopServices::openUrl).
-    struct Outside
-    {
-        // Runs a prepared message box modally and returns the button pressed (nullptr if none).
-        std::function<QAbstractButton *(QMessageBox &)> runModal;
-        std::function<void()> beep;
-        std::function<void(const QUrl &)> openUrl;
-    };
-    static Outside &outside();
-    static void resetOutside();
-
     // Where the update document is fetched from; an empty address restores the maker's.
     static void setDocumentAddress(const QUrl &address);
     static QUrl documentAddress();
 
-    QLabel *Label1() const { return m_label1; }
-    QProgressBar *ProgressBar1() const { return m_progressBar1; }
-    UpdateExchange *hp() const { return m_hp; }
-    QPushButton *PushButton1() const { return m_pushButton1; }
+    QLabel *Label1 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    UpdateExchange *hp = nullptr;       // the HTTP exchange
+    QPushButton *PushButton1 = nullptr; // Cancel
 
     void hp_PageReceived(const QString &content);
     void hp_Error(int code);
@@ -65,9 +49,5 @@ private:
     void dropRequest();
     void showMessage(const QString &text, QMessageBox::Icon icon);
 
-    QLabel *m_label1 = nullptr;
-    QProgressBar *m_progressBar1 = nullptr;
-    UpdateExchange *m_hp = nullptr;
-    QPushButton *m_pushButton1 = nullptr;
     bool m_opened = false;
 };

@@ -6,27 +6,20 @@
 #include "core/preferences.h"
 #include "core/puzzle.h"
 #include "core/word_check.h"
-#include "ui/about_box.h"
 #include "ui/announce.h"
-#include "ui/available_height.h"
+#include "ui/controls.h"
 #include "ui/default_button.h"
 #include "ui/design_fonts.h"
+#include "ui/desktop.h"
 #include "ui/dotted_row_delegate.h"
-#include "ui/fitting_label.h"
-#include "ui/help_printer.h"
-#include "ui/help_window.h"
-#include "ui/laser_sound.h"
 #include "ui/light_palette.h"
 #include "ui/list_copy_menu.h"
 #include "ui/maintenance.h"
 #include "ui/menu_bar1.h"
-#include "ui/quit.h"
-#include "ui/self_test.h"
+#include "ui/shared_instance.h"
 #include "ui/uniform_list_view.h"
 #include "ui/word_list_model.h"
-#include "ui/word_list_transfer.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -35,17 +28,12 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
-#include <limits>
-
 namespace {
-
-Window1 *s_instance = nullptr;
 
 constexpr int kContentWidth = 555;
 constexpr int kContentHeight = 300;
@@ -60,77 +48,17 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-// A label is read by its shown text: it keeps no accessible name of its own, so that the name
-// follows every change of the text and Qt announces the change.
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                  const QFont &font, Qt::Alignment alignment)
-{
-    auto *label = new FittingLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setAutoFillBackground(true);
-    label->setTextFormat(Qt::PlainText);
-    setTextColour(label, Qt::black);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry,
-                        const QString &caption, bool enabled)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setFont(systemFont(0, true));
-    button->setAutoDefault(false);
-    button->setEnabled(enabled);
-    return button;
-}
-
-// A field is named by its caption label (its buddy), never by a fixed text.
-QLineEdit *makeField(QWidget *parent, const char *name, const QRect &geometry, bool readOnly)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setGeometry(geometry);
-    field->setFont(helveticaNeue(16, true));
-    field->setAlignment(Qt::AlignCenter);
-    field->setFrame(true);
-    field->setReadOnly(readOnly);
-    field->setMaxLength(std::numeric_limits<int>::max()); // no length limit
-    setTextColour(field, Qt::black);
-    return field;
-}
-
-QFrame *makeLine(QWidget *parent, const char *name, int x, int top, int bottom)
-{
-    auto *line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setGeometry(x, top, 1, bottom - top + 1);
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    line->setPalette(palette);
-    line->setAccessibleName(QObject::tr("Separator"));
-    return line;
-}
-
 } // namespace
 
 Window1 *Window1::instance()
 {
-    if (!s_instance) {
-        s_instance = new Window1;
-        s_instance->Event_Open();
-    }
-    return s_instance;
+    return SharedInstance<Window1>::get([] { return new Window1; },
+                                        [](Window1 *window) { window->Event_Open(); });
 }
 
 Window1 *Window1::existing()
 {
-    return s_instance;
+    return SharedInstance<Window1>::existing();
 }
 
 Window1::Window1()
@@ -146,8 +74,7 @@ Window1::Window1()
 
 Window1::~Window1()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    SharedInstance<Window1>::release(this);
 }
 
 void Window1::Layout()
@@ -188,36 +115,37 @@ void Window1::CreateControls()
             &Window1::chooseTypedLetter);
     SelectedLetter->installEventFilter(this);
 
-    Label1 = makeLabel(content, "Label1", {171, 15, 44, 20}, tr("Letter"), bold, Qt::AlignLeft);
-    Label2 = makeLabel(content, "Label2", {14, 26, 151, 20}, tr("Words that start with:"), bold,
-                       Qt::AlignLeft);
+    Label1 = makeLabel(content, "Label1", tr("Letter"), {171, 15, 44, 20}, bold);
+    Label2 = makeLabel(content, "Label2", tr("Words that start with:"), {14, 26, 151, 20}, bold);
     // Both captions tell what the letter box chooses; a screen reader lists them as its labels.
     Label1->setBuddy(SelectedLetter);
     Label2->setBuddy(SelectedLetter);
 
-    ScrambledWord = makeField(content, "ScrambledWord", {16, 101, 193, 30}, true);
+    ScrambledWord =
+        makeField(content, "ScrambledWord", {16, 101, 193, 30}, helveticaNeue(16, true));
+    ScrambledWord->setReadOnly(true);
     setBackground(ScrambledWord, kWhite);
     connect(ScrambledWord, &QLineEdit::textChanged, this, &Window1::ScrambledWord_TextChange);
 
-    Label3 = makeLabel(content, "Label3", {16, 79, 193, 20}, tr("Scrambled Letters"), bold,
-                       Qt::AlignHCenter);
+    Label3 = makeLabel(content, "Label3", tr("Scrambled Letters"), {16, 79, 193, 20}, bold,
+                       Qt::AlignHCenter | Qt::AlignVCenter);
     Label3->setBuddy(ScrambledWord); // "Scrambled Letters" or "My Tiles", whichever is shown
 
-    MyWord = makeField(content, "MyWord", {16, 167, 193, 30}, false);
+    MyWord = makeField(content, "MyWord", {16, 167, 193, 30}, helveticaNeue(16, true));
     setBackground(MyWord, kWhite);
     connect(MyWord, &QLineEdit::textChanged, this, &Window1::MyWord_TextChange);
 
-    Label4 =
-        makeLabel(content, "Label4", {16, 145, 193, 20}, tr("Your Word"), bold, Qt::AlignHCenter);
+    Label4 = makeLabel(content, "Label4", tr("Your Word"), {16, 145, 193, 20}, bold,
+                       Qt::AlignHCenter | Qt::AlignVCenter);
     Label4->setBuddy(MyWord);
 
-    MyEnter = makeButton(content, "MyEnter", {129, 209, 80, 22}, tr("Enter"), false);
-    MyClear = makeButton(content, "MyClear", {16, 209, 80, 22}, tr("Clear"), false);
+    MyEnter = makeButton(content, "MyEnter", tr("Enter"), {129, 209, 80, 22}, bold);
+    MyClear = makeButton(content, "MyClear", tr("Clear"), {16, 209, 80, 22}, bold);
 
-    Response = makeLabel(content, "Response", {16, 249, 193, 31}, QString(),
-                         helveticaNeue(18, true), Qt::AlignHCenter);
+    Response = makeLabel(content, "Response", QString(), {16, 249, 193, 31},
+                         helveticaNeue(18, true), Qt::AlignHCenter | Qt::AlignVCenter);
 
-    Line1 = makeLine(content, "Line1", 225, 20, 280);
+    Line1 = makeVerticalRule(content, "Line1", 225, 20, 280);
 
     LB1 = new UniformListView(content);
     LB1->setObjectName(QStringLiteral("LB1"));
@@ -235,7 +163,7 @@ void Window1::CreateControls()
     LB1->setAccessibleName(tr("Results"));
     LB1->installEventFilter(this);
 
-    MyNew = makeButton(content, "MyNew", {73, 52, 80, 22}, tr("New"), true);
+    MyNew = makeButton(content, "MyNew", tr("New"), {73, 52, 80, 22}, bold);
 
     // Below the content area, so never seen: it holds the focus when no visible control should.
     // Tab passes it by (a player must not lose the focus to something unseen), but the program
@@ -245,14 +173,15 @@ void Window1::CreateControls()
     Dummy->setGeometry(-1, 331, 33, 20);
     Dummy->setFocusPolicy(Qt::NoFocus);
 
-    Notice = makeLabel(content, "Notice", {242, 249, 138, 31}, QString(), systemFont(18, true),
-                       Qt::AlignHCenter);
+    Notice = makeLabel(content, "Notice", QString(), {242, 249, 138, 31}, systemFont(18, true),
+                       Qt::AlignHCenter | Qt::AlignVCenter);
 
-    Hint = makeLabel(content, "Hint", {16, 129, 193, 20}, QString(), bold, Qt::AlignHCenter);
+    Hint = makeLabel(content, "Hint", QString(), {16, 129, 193, 20}, bold,
+                     Qt::AlignHCenter | Qt::AlignVCenter);
     setTextColour(Hint, Qt::red);
     Hint->setVisible(false);
 
-    MyHint1 = makeButton(content, "MyHint1", {242, 15, 65, 22}, tr("Hint 1"), false);
+    MyHint1 = makeButton(content, "MyHint1", tr("Hint 1"), {242, 15, 65, 22}, bold);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -263,25 +192,29 @@ void Window1::CreateControls()
         describeFromLabels();
     });
 
-    MyHint2 = makeButton(content, "MyHint2", {315, 15, 65, 22}, tr("Hint 2"), false);
+    MyHint2 = makeButton(content, "MyHint2", tr("Hint 2"), {315, 15, 65, 22}, bold);
 
-    Line2 = makeLine(content, "Line2", 396, 20, 280);
+    Line2 = makeVerticalRule(content, "Line2", 396, 20, 280);
 
-    MyLetters = makeButton(content, "MyLetters", {413, 20, 122, 20}, tr("Use My Tiles"), true);
+    MyLetters = makeButton(content, "MyLetters", tr("Use My Tiles"), {413, 20, 122, 20}, bold);
 
     My2LetterWords =
-        makeButton(content, "My2LetterWords", {413, 60, 122, 22}, tr("2 Letter Words"), true);
+        makeButton(content, "My2LetterWords", tr("2 Letter Words"), {413, 60, 122, 22}, bold);
     My3LetterWords =
-        makeButton(content, "My3LetterWords", {413, 100, 122, 22}, tr("3 Letter Words"), true);
+        makeButton(content, "My3LetterWords", tr("3 Letter Words"), {413, 100, 122, 22}, bold);
     My4LetterWords =
-        makeButton(content, "My4LetterWords", {413, 140, 122, 22}, tr("4 Letter Words"), true);
+        makeButton(content, "My4LetterWords", tr("4 Letter Words"), {413, 140, 122, 22}, bold);
     My5LetterWords =
-        makeButton(content, "My5LetterWords", {413, 180, 122, 22}, tr("5 Letter Words"), true);
+        makeButton(content, "My5LetterWords", tr("5 Letter Words"), {413, 180, 122, 22}, bold);
     My6LetterWords =
-        makeButton(content, "My6LetterWords", {413, 220, 122, 22}, tr("6 Letter Words"), true);
+        makeButton(content, "My6LetterWords", tr("6 Letter Words"), {413, 220, 122, 22}, bold);
     My7LetterWords1 =
-        makeButton(content, "My7LetterWords1", {413, 260, 122, 22}, tr("7 Letter Words"), true);
+        makeButton(content, "My7LetterWords1", tr("7 Letter Words"), {413, 260, 122, 22}, bold);
 
+    for (QLineEdit *field : {ScrambledWord, MyWord})
+        field->setAlignment(Qt::AlignCenter);
+    for (QPushButton *button : {MyEnter, MyClear, MyHint1, MyHint2})
+        button->setEnabled(false); // until there is something to enter, clear or hint at
     for (QLabel *label : {Label1, Label2, Label3, Label4, Response, Notice, Hint})
         label->setFocusPolicy(Qt::NoFocus);
     // After these the focus stays where it was, also when they are clicked: a player who peeks
@@ -491,7 +424,7 @@ void Window1::MyEnter_Action()
         if (result.verdict == wordcheck::Verdict::Good) {
             m_lb1Model->appendRow(LB2, result.foundRow);
             if (prefModule::SoundFlag)
-                playLaser();
+                desktop().playLaser();
             Notice->setText(finders::countText(m_lb1Model->rowCount()));
         }
         setDefault(MyEnter, false);
@@ -634,122 +567,6 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// --- Menu commands ---------------------------------------------------------------------------
-
-QAction *Window1::menuItem(const QString &name) const
-{
-    return menuBar()->findChild<QAction *>(name);
-}
-
-void Window1::setMenuHandler(const QString &itemName, std::function<bool()> handler)
-{
-    m_menuHandlers.insert(itemName, std::move(handler));
-}
-
-void Window1::runMenuHandler(const QString &itemName)
-{
-    const auto handler = m_menuHandlers.constFind(itemName);
-    if (handler != m_menuHandlers.constEnd() && *handler)
-        (*handler)();
-}
-
-void Window1::AddMenuHandlers()
-{
-    setMenuHandler(QStringLiteral("CheckforUpdateCheckNow"),
-                   [this] { return _CheckforUpdateCheckNow_Action(); });
-    setMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
-    setMenuHandler(QStringLiteral("HelpAboutBox"), [this] { return _HelpAboutBox_Action(); });
-    setMenuHandler(QStringLiteral("HelpShowHelp"), [this] { return _HelpShowHelp_Action(); });
-    setMenuHandler(QStringLiteral("SoundOn"), [this] { return _SoundOn_Action(); });
-    setMenuHandler(QStringLiteral("SoundOff"), [this] { return _SoundOff_Action(); });
-    setMenuHandler(QStringLiteral("WordMaintenanceShowMaintenance"),
-                   [this] { return _WordMaintenanceShowMaintenance_Action(); });
-    setMenuHandler(QStringLiteral("WordMaintenanceImportWords"),
-                   [this] { return _WordMaintenanceImportWords_Action(); });
-    setMenuHandler(QStringLiteral("WordMaintenanceExportWordList"),
-                   [this] { return _WordMaintenanceExportWordList_Action(); });
-
-    // Every item looks its handler up by name when chosen, so handlers registered later count.
-    for (QAction *action : menuBar()->findChildren<QAction *>()) {
-        if (action->isSeparator() || action->menu() || action->objectName().isEmpty())
-            continue;
-        connect(action, &QAction::triggered, this,
-                [this, action] { runMenuHandler(action->objectName()); });
-    }
-    connect(FileQuit(), &QAction::triggered, this, &QWidget::close);
-
-    // Show Help and About... stay enabled whenever the menu bar is shown.
-    if (auto *help = menuBar()->findChild<QMenu *>(QStringLiteral("HelpMenu"))) {
-        connect(help, &QMenu::aboutToShow, this, [this] {
-            HelpShowHelp()->setEnabled(true);
-            HelpAboutBox()->setEnabled(true);
-        });
-    }
-}
-
-bool Window1::_CheckforUpdateCheckNow_Action()
-{
-    showSelfTest();
-    return true;
-}
-
-bool Window1::_FilePrintHelp_Action()
-{
-    return printHelpText();
-}
-
-bool Window1::_HelpAboutBox_Action()
-{
-    showAboutBox(this, availableScreenHeight());
-    return true;
-}
-
-bool Window1::_HelpShowHelp_Action()
-{
-    Help::showInFront();
-    return true;
-}
-
-bool Window1::_SoundOn_Action()
-{
-    prefModule::SoundFlag = true;
-    SoundOn()->setChecked(true);
-    SoundOff()->setChecked(false);
-    return true;
-}
-
-bool Window1::_SoundOff_Action()
-{
-    prefModule::SoundFlag = false;
-    SoundOff()->setChecked(true);
-    SoundOn()->setChecked(false);
-    return true;
-}
-
-bool Window1::_WordMaintenanceShowMaintenance_Action()
-{
-    Maintenance *m = Maintenance::instance();
-    connect(m, &Maintenance::wordListClosed, this, &Window1::setMyDictionary, Qt::UniqueConnection);
-    // Placed before it is first shown, so that it never appears elsewhere first.
-    if (!m->testAttribute(Qt::WA_Resized))
-        m->adjustSize();
-    m->setGeometry(QRect(QPoint(50, 70), m->size()));
-    m->show();
-    m->raise();
-    m->activateWindow();
-    return true;
-}
-
-bool Window1::_WordMaintenanceImportWords_Action()
-{
-    return importWordsCommand(this);
-}
-
-bool Window1::_WordMaintenanceExportWordList_Action()
-{
-    return exportWordListCommand(this);
-}
-
 // --- Open and close --------------------------------------------------------------------------
 
 void Window1::Event_Open()
@@ -759,8 +576,8 @@ void Window1::Event_Open()
     layout()->activate(); // the fixed size (menu bar plus content area) is known from here
     // The bottom-edge rule keeps the whole window on screen: the menu bar is part of this window,
     // so its real height counts, not the content area's alone.
-    const int top =
-        placement::mainWindowTop(availableScreenHeight(), heightBelowTop(), prefModule::Window1Top);
+    const int top = placement::mainWindowTop(desktop().availableScreenHeight(), heightBelowTop(),
+                                             prefModule::Window1Top);
     setGeometry(QRect(QPoint(placement::windowSystemCoordinate(prefModule::Window1Left),
                              placement::windowSystemCoordinate(top)),
                       size()));
@@ -796,7 +613,7 @@ void Window1::showEvent(QShowEvent *event)
 void Window1::keepBottomOnScreen()
 {
     const int top = placement::windowSystemCoordinate(placement::mainWindowTop(
-        availableScreenHeight(), heightBelowTop(), prefModule::Window1Top));
+        desktop().availableScreenHeight(), heightBelowTop(), prefModule::Window1Top));
     if (top < geometry().top())
         setGeometry(QRect(QPoint(geometry().left(), top), size()));
 }
@@ -819,11 +636,12 @@ void Window1::closeEvent(QCloseEvent *event)
         m_closing = true;
         Event_Close();
     }
+    SharedInstance<Window1>::release(this);
     event->accept();
 }
 
 void Window1::Event_Close()
 {
     prefModule::savePrefs(geometry().top(), geometry().left());
-    quitApplication(0);
+    desktop().quit(0);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The main window: the puzzle (left), hints and the results table (middle), and the finders
-// (right). The controls keep their design names; the handlers call the core functions.
+// (right). The controls keep their design names; the handlers call the core functions. The
+// controls, their handlers, opening and closing are in window1.cpp; the menu commands in
+// window1_menus.cpp.
 #include "core/word_store.h"
+#include "ui/menu_names.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -68,20 +71,17 @@ public:
 
     // Menu items of MenuBar1, found by name.
     QAction *menuItem(const QString &name) const;
-    QAction *SoundOn() const { return menuItem(QStringLiteral("SoundOn")); }
-    QAction *SoundOff() const { return menuItem(QStringLiteral("SoundOff")); }
-    QAction *FilePrintHelp() const { return menuItem(QStringLiteral("FilePrintHelp")); }
-    QAction *FileQuit() const { return menuItem(QStringLiteral("FileQuit")); }
+    QAction *SoundOn() const { return menuItem(menuname::SoundOn); }
+    QAction *SoundOff() const { return menuItem(menuname::SoundOff); }
+    QAction *FilePrintHelp() const { return menuItem(menuname::FilePrintHelp); }
+    QAction *FileQuit() const { return menuItem(menuname::FileQuit); }
     QAction *WordMaintenanceShowMaintenance() const
     {
-        return menuItem(QStringLiteral("WordMaintenanceShowMaintenance"));
+        return menuItem(menuname::WordMaintenanceShowMaintenance);
     }
-    QAction *CheckforUpdateCheckNow() const
-    {
-        return menuItem(QStringLiteral("CheckforUpdateCheckNow"));
-    }
-    QAction *HelpShowHelp() const { return menuItem(QStringLiteral("HelpShowHelp")); }
-    QAction *HelpAboutBox() const { return menuItem(QStringLiteral("HelpAboutBox")); }
+    QAction *CheckforUpdateCheckNow() const { return menuItem(menuname::CheckforUpdateCheckNow); }
+    QAction *HelpShowHelp() const { return menuItem(menuname::HelpShowHelp); }
+    QAction *HelpAboutBox() const { return menuItem(menuname::HelpAboutBox); }
 
     // Control handlers.
     void SelectedLetter_Change();

@@ -4,9 +4,9 @@
 #include "core/word_import.h"
 #include "core/word_list_file.h"
 #include "ui/background_work.h"
+#include "ui/desktop.h"
 #include "ui/maintenance.h"
 #include "ui/window1.h"
-#include "ui/word_file_desktop.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -25,7 +25,7 @@ void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const Q
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText); // file names come from outside
-    wordFileDesktop().runModal(box);
+    desktop().runMessageBox(box);
 }
 
 QStringList fileNames(const QStringList &paths)
@@ -52,7 +52,7 @@ std::optional<Mode> askAddOrReplace(QWidget *parent, const QString &files, qsize
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(add);
     box.setEscapeButton(cancel);
-    QAbstractButton *chosen = wordFileDesktop().runModal(box);
+    QAbstractButton *chosen = desktop().runMessageBox(box);
     if (chosen == add)
         return Mode::Add;
     if (chosen == replace)
@@ -195,7 +195,9 @@ void importWordFiles(QWidget *parent, const QStringList &paths)
 
 bool importWordsCommand(QWidget *parent)
 {
-    importWordFiles(parent, wordFileDesktop().chooseFilesToImport(parent));
+    importWordFiles(parent, desktop().chooseFilesToOpen(
+                                parent, QObject::tr("Import Words"),
+                                QObject::tr("Text files (*.txt *.lst *.dic);;All files (*)")));
     return true;
 }
 
@@ -213,7 +215,8 @@ bool exportWordListCommand(QWidget *parent)
 void exportRows(QWidget *parent, const wordstore::WordSelection &rows, const QString &caption)
 {
     const QString path =
-        wordFileDesktop().chooseFileToExport(parent, caption, QStringLiteral("words.txt"));
+        desktop().chooseFileToSave(parent, caption, QStringLiteral("words.txt"),
+                                   QObject::tr("Text files (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();

@@ -1,0 +1,21 @@
+#pragma once
+// The real desktop: Qt's services on the machine the program runs on.
+#include "ui/desktop.h"
+
+class SystemDesktop : public Desktop
+{
+public:
+    void openUrl(const QUrl &url) override;
+    void beep() override;
+    QAbstractButton *runMessageBox(QMessageBox &box) override;
+    std::unique_ptr<QPrinter> runPrintDialog() override;
+    QStringList chooseFilesToOpen(QWidget *parent, const QString &caption,
+                                  const QString &filter) override;
+    QString chooseFileToSave(QWidget *parent, const QString &caption, const QString &suggestedName,
+                             const QString &filter) override;
+    int progressDelayMs() override;
+    void showProgress(QProgressDialog &dialog) override;
+    void quit(int status) override;
+    int availableScreenHeight() override;
+    void playLaser() override;
+};
