@@ -1,7 +1,10 @@
 #include "core/regular_file.h"
 
+#include "core/prefault.h"
+
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,12 +54,15 @@ Contents read(const QString &path, qint64 maxBytes)
     if (info.st_size > maxBytes)
         return {Status::TooLarge, {}};
 
-    // The size is only a hint: the file may grow or shrink while it is read.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(info.st_size));
-    char buffer[64 * 1024];
+    // Read straight into the buffer that is returned. The size is only a hint: the file may grow
+    // or shrink while it is read. One byte more than the size lets the end show without growing.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    prefaultForWriting(bytes.data(), size_t(bytes.size()));
+    qsizetype used = 0;
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (used == bytes.size())
+            bytes.resize(qsizetype(std::min<qint64>(qint64(used) * 2, maxBytes + 1)));
+        const ssize_t got = ::read(fd.get(), bytes.data() + used, size_t(bytes.size() - used));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -64,10 +70,11 @@ Contents read(const QString &path, qint64 maxBytes)
         }
         if (got == 0)
             break;
-        if (bytes.size() + got > maxBytes)
+        used += got;
+        if (used > maxBytes)
             return {Status::TooLarge, {}};
-        bytes.append(buffer, got);
     }
+    bytes.truncate(used);
     return {Status::Read, std::move(bytes)};
 }
 

@@ -1,5 +1,6 @@
 #include "core/word_store.h"
 
+#include "core/prefault.h"
 #include "core/sort_key.h"
 #include "core/word_list_file.h"
 
@@ -65,6 +66,28 @@ void forEachLineEndByte(const char *begin, const char *end, LineEnd lineEnd)
     }
 }
 
+bool isCapital(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+// !rowLessThan(b, a): b does not sort before a. Decided here, without a call per byte, when the
+// first difference lies in plain bytes (ASCII, no capitals), as in most word lists.
+bool rowsInOrder(QByteArrayView a, QByteArrayView b)
+{
+    const auto *x = reinterpret_cast<const unsigned char *>(a.data());
+    const auto *y = reinterpret_cast<const unsigned char *>(b.data());
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < common && x[i] == y[i] && x[i] < 0x80)
+        ++i;
+    if (i == common)
+        return a.size() <= b.size(); // the same ASCII start: the shorter sorts first
+    if (x[i] < 0x80 && y[i] < 0x80 && !isCapital(x[i]) && !isCapital(y[i]))
+        return x[i] < y[i];
+    return !rowLessThan(b, a);
+}
+
 } // namespace
 
 WordStore::WordStore() = default;
@@ -107,6 +130,9 @@ WordStore WordStore::fromFileBytes(const QByteArray &bytes)
 {
     auto d = std::make_shared<Data>();
     d->bytes = bytes;
+    // Room for the most rows the bytes can hold (a one-byte word a line), so that the table is
+    // never copied as it grows; only the part that is written takes memory.
+    d->starts.reserve(size_t(bytes.size() / 2 + 2));
     d->starts.push_back(0);
     const char *const begin = bytes.constData();
     // Offsets are 32-bit: a file beyond 4 GiB is read up to there (far above any word list).
@@ -140,20 +166,15 @@ WordStore WordStore::fromFileBytes(const QByteArray &bytes)
     return WordStore(std::shared_ptr<const Data>(std::move(d)));
 }
 
-QByteArrayView WordStore::rowBytes(qsizetype row) const
+QByteArrayView WordStore::lineBytes(quint32 start, quint32 next) const
 {
-    const qsizetype start = m_d->starts[row];
-    qsizetype end = m_d->starts[row + 1];
     const char *bytes = m_d->bytes.constData();
-    if (m_d->plainLines) {
+    qsizetype end = next;
+    // A row holds no line-end byte, so what ends the line is "\n", "\r" or "\r\n".
+    if (end > start && bytes[end - 1] == '\n')
         --end;
-    } else {
-        // A row holds no line-end byte, so what ends the line is "\n", "\r" or "\r\n".
-        if (end > start && bytes[end - 1] == '\n')
-            --end;
-        if (end > start && bytes[end - 1] == '\r')
-            --end;
-    }
+    if (end > start && bytes[end - 1] == '\r')
+        --end;
     return QByteArrayView(bytes + start, end - start);
 }
 
@@ -212,14 +233,21 @@ WordStore WordStore::inserted(qsizetype row, QByteArrayView word) const
     auto d = std::make_shared<Data>();
     d->plainLines = true;
     d->bytes.reserve(used + added);
+    prefaultForWriting(d->bytes.data(), used + added);
     d->bytes.append(from->bytes.constData(), at);
     d->bytes.append(word.data(), word.size());
     d->bytes.append('\n');
     d->bytes.append(from->bytes.constData() + at, used - at);
     d->starts.reserve(from->starts.size() + 1);
+    prefaultForWriting(d->starts.data(), d->starts.capacity() * sizeof(quint32));
     d->starts.assign(from->starts.begin(), from->starts.begin() + row + 1);
     for (auto it = from->starts.begin() + row; it != from->starts.end(); ++it)
         d->starts.push_back(*it + added);
+    // A sorted list stays sorted when the row lands between its neighbours: known here, so that
+    // the next edit need not check a million rows again.
+    if (m_d && m_d->sorted == 1 && (row == 0 || !rowLessThan(word, rowBytes(row - 1))) &&
+        (row == size() || !rowLessThan(rowBytes(row), word)))
+        d->sorted = 1;
     return WordStore(std::shared_ptr<const Data>(std::move(d)));
 }
 
@@ -233,9 +261,11 @@ WordStore WordStore::removed(qsizetype row) const
     auto d = std::make_shared<Data>();
     d->plainLines = true;
     d->bytes.reserve(used - gone);
+    prefaultForWriting(d->bytes.data(), used - gone);
     d->bytes.append(from->bytes.constData(), at);
     d->bytes.append(from->bytes.constData() + next, used - next);
     d->starts.reserve(from->starts.size() - 1);
+    prefaultForWriting(d->starts.data(), d->starts.capacity() * sizeof(quint32));
     d->starts.assign(from->starts.begin(), from->starts.begin() + row + 1);
     for (auto it = from->starts.begin() + row + 2; it != from->starts.end(); ++it)
         d->starts.push_back(*it - gone);
@@ -252,7 +282,7 @@ bool WordStore::isSorted() const
     if (m_d->sorted < 0) {
         bool sorted = true;
         for (qsizetype i = 1; i < size() && sorted; ++i)
-            sorted = !rowLessThan(rowBytes(i), rowBytes(i - 1));
+            sorted = rowsInOrder(rowBytes(i - 1), rowBytes(i));
         m_d->sorted = sorted ? 1 : 0;
     }
     return m_d->sorted == 1;
@@ -401,17 +431,21 @@ std::pair<WordStore, qsizetype> removeRowSorted(const WordStore &words, qsizetyp
 const WordStore &defaultWordStore()
 {
     static const WordStore words = [] {
-        // Compiled into the program: the resource's bytes are used in place.
+        // Compiled into the program, separated by carriage returns: read in place, and laid out
+        // one word a line as a word-list file holds them, which the searches read fastest.
         const QResource resource(QStringLiteral(":/default_words.txt"));
         if (!resource.isValid())
             return WordStore();
         if (resource.compressionAlgorithm() != QResource::NoCompression) {
             QFile file(resource.absoluteFilePath());
-            return file.open(QIODevice::ReadOnly) ? WordStore::fromFileBytes(file.readAll())
-                                                  : WordStore();
+            return file.open(QIODevice::ReadOnly)
+                       ? WordStore::fromFileBytes(file.readAll()).withPlainLines()
+                       : WordStore();
         }
-        return WordStore::fromFileBytes(QByteArray::fromRawData(
-            reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+        return WordStore::fromFileBytes(
+                   QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                           qsizetype(resource.size())))
+            .withPlainLines();
     }();
     return words;
 }

@@ -32,7 +32,15 @@ public:
 
     qsizetype size() const { return m_d ? qsizetype(m_d->starts.size()) - 1 : 0; }
     bool isEmpty() const { return size() == 0; }
-    QByteArrayView rowBytes(qsizetype row) const;
+    // Inline: the searches call it for every row.
+    QByteArrayView rowBytes(qsizetype row) const
+    {
+        const quint32 start = m_d->starts[size_t(row)];
+        const quint32 next = m_d->starts[size_t(row) + 1];
+        if (m_d->plainLines)
+            return QByteArrayView(m_d->bytes.constData() + start, qsizetype(next - start - 1));
+        return lineBytes(start, next);
+    }
     // The row's text (invalid UTF-8 replaced; a leading byte order mark kept as a character).
     QString word(qsizetype row) const;
     QStringList toStringList() const;
@@ -43,6 +51,10 @@ public:
     // New stores; this one stays as it is. Row numbers must be in range.
     WordStore inserted(qsizetype row, QByteArrayView bytes) const;
     WordStore removed(qsizetype row) const;
+
+    // The same rows, each followed by "\n", in one buffer (this one's when it already is): the
+    // layout that the searches read fastest.
+    WordStore withPlainLines() const { return WordStore(plainData()); }
 
     // Whether the rows are in wordLessThan's order (worked out once per store).
     bool isSorted() const;
@@ -64,6 +76,8 @@ private:
         mutable signed char sorted = -1; // unknown until asked
     };
     explicit WordStore(std::shared_ptr<const Data> d) : m_d(std::move(d)) {}
+    // A row's bytes between its start and the next row's, without its line end.
+    QByteArrayView lineBytes(quint32 start, quint32 next) const;
     // The same rows, each followed by "\n" (this one's data when it already is).
     std::shared_ptr<const Data> plainData() const;
 
@@ -107,7 +121,8 @@ bool rowLessThan(QByteArrayView a, QByteArrayView b);
 std::pair<WordStore, qsizetype> addWordSorted(const WordStore &words, const QString &word);
 std::pair<WordStore, qsizetype> removeRowSorted(const WordStore &words, qsizetype row);
 
-// The built-in default word set as a store; its bytes are the program's own, never copied.
+// The built-in default word set as a store (its words one a line, copied once from the
+// program's own bytes).
 const WordStore &defaultWordStore();
 
 } // namespace wordstore

@@ -40,6 +40,7 @@ private slots:
     void storeKeepsRowBytes_data();
     void storeKeepsRowBytes();
     void storeEditsLeaveTheOriginal();
+    void storeOrderAgreesWithWordOrder();
 };
 
 void TestWordStore::parse_data()
@@ -437,6 +438,42 @@ void TestWordStore::storeEditsLeaveTheOriginal()
     const auto [sorted, moved] = wordstore::addWordSorted(WordStore(QStringList{"b", "a"}), "c");
     QCOMPARE(moved, -1);
     QCOMPARE(sorted.toStringList(), (QStringList{"a", "b", "c"}));
+}
+
+void TestWordStore::storeOrderAgreesWithWordOrder()
+{
+    // A store tells whether its rows are in order without decoding them: it must agree with
+    // the order of the texts for every pair of neighbours, capitals and accents included.
+    const QStringList letters{"a", "A", "b", "Z", "z", " ", "1", "~", "é", "É", "ÿ", "😀"};
+    QRandomGenerator rng(11);
+    auto randomWord = [&] {
+        QString word;
+        for (int n = rng.bounded(1, 5); n > 0; --n)
+            word += letters.at(rng.bounded(int(letters.size())));
+        return word;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const QString a = randomWord();
+        const QString b = randomWord();
+        QVERIFY2(WordStore(QStringList{a, b}).isSorted() == !wordLessThan(b, a),
+                 qPrintable(a + " / " + b));
+    }
+
+    // Words added one by one to a sorted store land where "append, then sort" puts them: the
+    // store keeps knowing that it is sorted instead of sorting again.
+    QStringList expected{"apple", "Banana", "cherry"};
+    WordStore store(expected);
+    for (int i = 0; i < 300; ++i) {
+        const QString word = randomWord();
+        auto [next, row] = wordstore::addWordSorted(store, word);
+        QVERIFY(row >= 0);
+        expected.append(word);
+        sortWords(expected);
+        QCOMPARE(next.word(row), word);
+        store = next;
+    }
+    QCOMPARE(store.toStringList(), expected);
+    QVERIFY(store.isSorted());
 }
 
 QTEST_GUILESS_MAIN(TestWordStore)

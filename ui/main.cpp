@@ -1,4 +1,5 @@
 #include "core/file_replace.h"
+#include "core/large_buffers.h"
 #include "ui/app.h"
 #include "ui/app_icon.h"
 #include "version.h"
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     ignoreFileSizeSignal();
+    returnLargeBuffersToSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tilewise-aid"));
     QApplication::setOrganizationName(QStringLiteral("Tilewise Aid"));

@@ -11,6 +11,7 @@
 #include "ui/light_palette.h"
 #include "ui/list_copy_menu.h"
 #include "ui/shared_instance.h"
+#include "ui/uniform_list_view.h"
 #include "ui/word_list_model.h"
 #include "ui/word_list_transfer.h"
 
@@ -75,12 +76,11 @@ Maintenance::~Maintenance()
 void Maintenance::createControls()
 {
     m_model = new WordListModel(this);
-    Wordwell = new QListView(this);
+    Wordwell = new UniformListView(this);
     Wordwell->setObjectName(QStringLiteral("Wordwell"));
     Wordwell->setGeometry(18, 16, 262, 162);
     Wordwell->setModel(m_model);
     Wordwell->setItemDelegate(new DottedRowDelegate(Wordwell));
-    Wordwell->setUniformItemSizes(true);
     Wordwell->setSelectionMode(QAbstractItemView::SingleSelection);
     Wordwell->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Wordwell->setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -188,6 +188,13 @@ void Maintenance::saveTilewiseAidDictionary()
 {
     if (m_fileUnreadable)
         return;
+    // A long list takes longer to write safely (to disk, then renamed into place) than a screen
+    // frame lasts: the edit is shown first. (The window's repaint alone may leave the list's
+    // rows as they were drawn.)
+    if (isVisible()) {
+        repaint();
+        Wordwell->viewport()->repaint();
+    }
     const QString path = wordListPath();
     // On failure the previous file stays intact; like every file problem, it is not reported.
     if (!path.isEmpty() && wordstore::saveWordListFile(path, wordStore()))
@@ -301,6 +308,9 @@ void Maintenance::AddWord_Action()
     // word would split it (or end the list) there: such text is not added.
     if (word.isEmpty() || word.contains(QLatin1Char('\n')) || word.contains(QLatin1Char('\r')))
         return;
+    // The list before the edit is let go only at the end: handing a million rows back to the
+    // system takes a while, and is not done before the edit shows.
+    const wordstore::WordStore before = wordStore();
     applyEdit({wordstore::WordListEdit::Kind::Add, word});
     showCount();
     NewWord->setText(QString());
@@ -315,6 +325,7 @@ void Maintenance::DeleteWord_Action()
     if (selected.isEmpty())
         return;
     const int row = selected.first().row();
+    const wordstore::WordStore before = wordStore(); // let go at the end, as in AddWord_Action
     applyEdit({wordstore::WordListEdit::Kind::Delete, wordStore().word(row), row});
     showCount();
     m_defaultButton->setDefault(DeleteWord, false);

@@ -17,6 +17,7 @@
 #include "ui/maintenance.h"
 #include "ui/menu_bar1.h"
 #include "ui/shared_instance.h"
+#include "ui/uniform_list_view.h"
 #include "ui/word_list_model.h"
 
 #include <QCloseEvent>
@@ -146,13 +147,12 @@ void Window1::CreateControls()
 
     Line1 = makeVerticalRule(content, "Line1", 225, 20, 280);
 
-    LB1 = new QListView(content);
+    LB1 = new UniformListView(content);
     LB1->setObjectName(QStringLiteral("LB1"));
     LB1->setGeometry(242, 50, 138, 178);
     LB1->setFont(systemFont(0, false));
     m_lb1Model = new WordListModel(this);
     LB1->setModel(m_lb1Model);
-    LB1->setUniformItemSizes(true);
     LB1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LB1->setSelectionMode(QAbstractItemView::SingleSelection);
     LB1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
