@@ -72,9 +72,8 @@ int main(int argc, char **argv)
         };
     };
 
-    both("tile search \"tea\"", 31, search([](const WordStore &l) {
-             return finders::tileSearch(l, QStringLiteral("tea"));
-         }));
+    both("tile search \"tea\"", 31,
+         search([](const WordStore &l) { return finders::tileSearch(l, QStringLiteral("tea")); }));
     both("Hint 2 search \"" + scrambled + "\"", 31,
          search([&](const WordStore &l) { return finders::tileSearch(l, scrambled); }));
     for (int n = 2; n <= 7; ++n) {

@@ -1,8 +1,8 @@
 // Times the word-list window with the 51,949-word default set: opening it (creation, loading,
 // show and first paint), adding a word, deleting a word, and restoring the default set. Each
 // figure is the median of several runs, including the rewrite of the word-list file.
-#include "ui/maintenance.h"
 #include "timing.h"
+#include "ui/maintenance.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

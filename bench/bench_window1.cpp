@@ -4,11 +4,11 @@
 #include "core/module1.h"
 #include "core/preferences.h"
 #include "core/word_list_file.h"
+#include "quiet_desktop.h"
+#include "timing.h"
 #include "ui/app.h"
 #include "ui/maintenance.h"
 #include "ui/window1.h"
-#include "quiet_desktop.h"
-#include "timing.h"
 
 #include <QApplication>
 #include <QComboBox>

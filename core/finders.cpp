@@ -40,8 +40,7 @@ bool startsWithKey(const WordSelection &rows, qsizetype i, QStringView key)
     return firstCharacter(start).compare(key, Qt::CaseInsensitive) == 0;
 }
 
-template <typename Test>
-WordSelection select(const WordSelection &rows, Test test)
+template <typename Test> WordSelection select(const WordSelection &rows, Test test)
 {
     std::vector<quint32> found;
     for (qsizetype i = 0; i < rows.size(); ++i) {

@@ -15,7 +15,7 @@ public:
     const std::array<int, 26> &asciiCounts() const { return m_ascii; }
 
 private:
-    std::array<int, 26> m_ascii{};             // counts of a..z
+    std::array<int, 26> m_ascii{};                 // counts of a..z
     std::vector<std::pair<char32_t, int>> m_other; // every other (case-folded) character
 };
 

@@ -22,7 +22,7 @@ struct AboutBoxPosition
 };
 
 // Where About... puts the About box. window1TopPref is the top read from the preferences.
-AboutBoxPosition aboutBox(int availableHeight, int aboutHeight, int window1TopPref,
-                          int mainTop, int mainLeft);
+AboutBoxPosition aboutBox(int availableHeight, int aboutHeight, int window1TopPref, int mainTop,
+                          int mainLeft);
 
 } // namespace placement

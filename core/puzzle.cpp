@@ -6,8 +6,7 @@
 
 namespace puzzle {
 
-std::optional<QString> drawWord(const wordstore::WordSelection &candidates,
-                                QRandomGenerator &rng)
+std::optional<QString> drawWord(const wordstore::WordSelection &candidates, QRandomGenerator &rng)
 {
     const auto drawable = [&](qsizetype i) {
         const qsizetype n = finders::characterCount(candidates.rowBytes(i), kLongestPuzzleWord);

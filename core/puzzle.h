@@ -17,8 +17,7 @@ inline constexpr int kLongestPuzzleWord = 15;
 // Draws uniformly until a candidate of two to kLongestPuzzleWord characters comes up. Returns
 // nullopt when there is none (empty list, or only words too short or too long), so it never
 // loops for ever.
-std::optional<QString> drawWord(const wordstore::WordSelection &candidates,
-                                QRandomGenerator &rng);
+std::optional<QString> drawWord(const wordstore::WordSelection &candidates, QRandomGenerator &rng);
 
 // The word's characters, one element each, in order.
 QStringList letterList(const QString &word);

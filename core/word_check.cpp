@@ -12,8 +12,8 @@ namespace {
 qsizetype findIgnoringCase(const wordstore::WordSelection &rows, const QString &word)
 {
     QByteArray asciiWord;
-    const bool ascii = std::all_of(word.cbegin(), word.cend(),
-                                   [](QChar c) { return c.unicode() < 0x80; });
+    const bool ascii =
+        std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii)
         asciiWord = word.toLatin1();
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -25,9 +25,8 @@ qsizetype findIgnoringCase(const wordstore::WordSelection &rows, const QString &
         if (ascii && row.size() == word.size() &&
             QByteArrayView(asciiWord).compare(row, Qt::CaseInsensitive) == 0)
             return i;
-        if (ascii && std::all_of(row.begin(), row.end(), [](char c) {
-                return static_cast<unsigned char>(c) < 0x80;
-            }))
+        if (ascii && std::all_of(row.begin(), row.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
             continue; // both ASCII and not equal
         const QString text = rows.word(i);
         if (text.size() == word.size() && text.compare(word, Qt::CaseInsensitive) == 0)

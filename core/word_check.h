@@ -12,7 +12,7 @@ enum class Verdict { MissingLetters, NotInDictionary, Duplicate, Good };
 struct Result
 {
     Verdict verdict;
-    QString foundWord; // Good: the word spelled as in the candidate list, to append
+    QString foundWord;       // Good: the word spelled as in the candidate list, to append
     qsizetype foundRow = -1; // Good: its row in the candidate list
 };
 

@@ -51,8 +51,8 @@ void forEachLineEndByte(const char *begin, const char *end, LineEnd lineEnd)
     const __m128i cr = _mm_set1_epi8('\r');
     for (; end - p >= 16; p += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        unsigned mask = unsigned(_mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr))));
+        unsigned mask = unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr))));
         while (mask) {
             if (!lineEnd(p + std::countr_zero(mask)))
                 return;
@@ -136,8 +136,7 @@ WordStore WordStore::fromFileBytes(const QByteArray &bytes)
     d->starts.push_back(0);
     const char *const begin = bytes.constData();
     // Offsets are 32-bit: a file beyond 4 GiB is read up to there (far above any word list).
-    const qsizetype limit =
-        std::min<qsizetype>(bytes.size(), std::numeric_limits<quint32>::max());
+    const qsizetype limit = std::min<qsizetype>(bytes.size(), std::numeric_limits<quint32>::max());
     const char *const end = begin + limit;
     const char *lineStart = begin; // of the row being read
     bool plain = true;
@@ -220,7 +219,7 @@ QByteArray WordStore::serialize() const
     const std::shared_ptr<const Data> d = plainData();
     const qsizetype used = d->starts.back();
     if (used == d->bytes.size())
-        return d->bytes; // shared, not copied
+        return d->bytes;         // shared, not copied
     return d->bytes.first(used); // a file read with lines after its end
 }
 

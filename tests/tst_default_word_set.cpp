@@ -88,7 +88,8 @@ void TestDefaultWordSet::firstLetters()
     qsizetype total = 0;
     for (char c = 'A'; c <= 'Z'; ++c) {
         const QString letter(QLatin1Char{c});
-        const QStringList candidates = finders::candidateFilter(defaultWordSet(), letter).toStringList();
+        const QStringList candidates =
+            finders::candidateFilter(defaultWordSet(), letter).toStringList();
         QVERIFY2(!candidates.isEmpty(), qPrintable(letter));
         QVERIFY2(c == 'X' || candidates.size() > 48, qPrintable(letter));
         QVERIFY2(c == 'S' || candidates.size() < 5926, qPrintable(letter));

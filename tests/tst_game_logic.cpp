@@ -222,7 +222,9 @@ void TestGameLogic::drawNeedsTwoCharacters_data()
         << QStringList{QString(15, QLatin1Char('q'))} << QString(15, QLatin1Char('q'));
     QTest::addRow("too long to be drawn") << QStringList{QString(16, QLatin1Char('q'))} << "";
     QTest::addRow("megabyte line among short words")
-        << QStringList{QString(1 << 20, QLatin1Char('a')), "a", "ab", QStringLiteral("😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀")} << "ab";
+        << QStringList{QString(1 << 20, QLatin1Char('a')), "a", "ab",
+                       QStringLiteral("😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀")}
+        << "ab";
 }
 
 void TestGameLogic::drawNeedsTwoCharacters()
@@ -293,7 +295,8 @@ void TestGameLogic::scrambleKeepsLettersAndReachesEveryOrder()
 void TestGameLogic::wordCheckExample()
 {
     // A puzzle with the hidden word "dog" under the first letter D.
-    const QStringList candidates = finders::candidateFilter(wordstore::defaultWordSet(), "D").toStringList();
+    const QStringList candidates =
+        finders::candidateFilter(wordstore::defaultWordSet(), "D").toStringList();
     QVERIFY(candidates.contains("dog"));
     QRandomGenerator rng(11);
     QStringList letterList = puzzle::letterList("dog");

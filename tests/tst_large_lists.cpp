@@ -1,11 +1,12 @@
 // Big and mixed word lists give the same rows in the same order as plain reference
 // implementations: the sort and the sorted edits, the first-letter scans and the word check's
-// search, the tile and length searches' fast paths, and the word-list window's add and delete on a big unsorted file with long lines.
+// search, the tile and length searches' fast paths, and the word-list window's add and delete on a
+// big unsorted file with long lines.
 #include "core/finders.h"
 #include "core/letter_pool.h"
 #include "core/word_check.h"
-#include "core/word_store.h"
 #include "core/word_list_file.h"
+#include "core/word_store.h"
 #include "ui/maintenance.h"
 
 #include <QFile>
@@ -233,8 +234,9 @@ void TestLargeLists::sortedEditsMatchReference()
         QStringList appended = unsorted;
         appended << word;
         QCOMPARE(edited, referenceSorted(appended));
-        QCOMPARE(wordstore::addWordSorted(wordstore::WordStore(unsorted), word).first.toStringList(),
-                 referenceSorted(appended));
+        QCOMPARE(
+            wordstore::addWordSorted(wordstore::WordStore(unsorted), word).first.toStringList(),
+            referenceSorted(appended));
     }
     for (int row : {0, 1, 15000, int(unsorted.size()) - 1}) {
         QStringList expected = sorted;
@@ -339,8 +341,9 @@ void TestLargeLists::wordCheckSearch()
              found.isEmpty() ? wordcheck::Verdict::NotInDictionary : wordcheck::Verdict::Good);
     QCOMPARE(result.foundWord, found);
     if (!found.isEmpty()) {
-        QCOMPARE(wordcheck::checkWord(typed, typed, candidates, QStringList{found.toUpper()}).verdict,
-                 wordcheck::Verdict::Duplicate);
+        QCOMPARE(
+            wordcheck::checkWord(typed, typed, candidates, QStringList{found.toUpper()}).verdict,
+            wordcheck::Verdict::Duplicate);
     }
 }
 

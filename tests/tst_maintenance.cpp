@@ -436,8 +436,9 @@ void TestMaintenance::startUpSequenceNeverShowsWindow()
     QVERIFY(!w->isVisible());
     QCOMPARE(Maintenance::existing(), w);
     QStringList handedOver;
-    connect(w, &Maintenance::wordListClosed, this,
-            [&handedOver](const wordstore::WordStore &words) { handedOver = words.toStringList(); });
+    connect(
+        w, &Maintenance::wordListClosed, this,
+        [&handedOver](const wordstore::WordStore &words) { handedOver = words.toStringList(); });
     w->close();
     for (QWindow *window : QGuiApplication::topLevelWindows())
         QVERIFY(!window->isVisible());

@@ -250,9 +250,12 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
-        QTest::addRow("verdict") << "Response" << "Not in 'W' Dictionary!";
-        QTest::addRow("missing") << "Response" << "Missing Letters!";
-        QTest::addRow("count") << "Notice" << "23109 Words";
+        QTest::addRow("verdict") << "Response"
+                                 << "Not in 'W' Dictionary!";
+        QTest::addRow("missing") << "Response"
+                                 << "Missing Letters!";
+        QTest::addRow("count") << "Notice"
+                               << "23109 Words";
     }
     void longLabelTextsAreNotCutOff()
     {

@@ -67,10 +67,10 @@ void TestWordStore::parse_data()
     QTest::addRow("unsorted stays unsorted")
         << QByteArray("zebra\napple\nmoth\n") << QStringList{"zebra", "apple", "moth"};
     // The reader compares sixteen bytes at a time: line ends on either side of a block's edge.
-    QTest::addRow("CRLF across a block edge")
-        << QByteArray(15, 'a') + "\r\nb\r\n" << QStringList{QString(15, QLatin1Char('a')), "b"};
-    QTest::addRow("empty line at a block edge")
-        << QByteArray(15, 'a') + "\n\nc\n" << QStringList{QString(15, QLatin1Char('a'))};
+    QTest::addRow("CRLF across a block edge") << QByteArray(15, 'a') + "\r\nb\r\n"
+                                              << QStringList{QString(15, QLatin1Char('a')), "b"};
+    QTest::addRow("empty line at a block edge") << QByteArray(15, 'a') + "\n\nc\n"
+                                                << QStringList{QString(15, QLatin1Char('a'))};
     QTest::addRow("last row in the tail after blocks")
         << QByteArray(16, 'a') + "\nxyz" << QStringList{QString(16, QLatin1Char('a')), "xyz"};
     QTest::addRow("UTF-8 letters") << QByteArray("caf\xc3\xa9\n\xf0\x9f\x98\x80x\n")
@@ -429,11 +429,13 @@ void TestWordStore::storeEditsLeaveTheOriginal()
     QCOMPARE(original.rowBytes(1), QByteArrayView("dd"));
 
     // Sorted edits put the word at its place and say where; an empty list takes it as row 0.
-    const auto [withCat, row] = wordstore::addWordSorted(WordStore(QStringList{"ant", "Dog"}), "cat");
+    const auto [withCat, row] =
+        wordstore::addWordSorted(WordStore(QStringList{"ant", "Dog"}), "cat");
     QCOMPARE(row, 1);
     QCOMPARE(withCat.toStringList(), (QStringList{"ant", "cat", "Dog"}));
     QCOMPARE(wordstore::addWordSorted(WordStore(), "x").second, 0);
-    QCOMPARE(wordstore::removeRowSorted(withCat, 0).first.toStringList(), (QStringList{"cat", "Dog"}));
+    QCOMPARE(wordstore::removeRowSorted(withCat, 0).first.toStringList(),
+             (QStringList{"cat", "Dog"}));
     // An unsorted list is sorted by its first edit: rows moved, no single row to name.
     const auto [sorted, moved] = wordstore::addWordSorted(WordStore(QStringList{"b", "a"}), "c");
     QCOMPARE(moved, -1);

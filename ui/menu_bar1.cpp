@@ -30,8 +30,7 @@ QMenuBar *createMenuBar1(QWidget *parent)
         menus::addMenu(bar, menuname::WordMaintenanceMenu, QObject::tr("Word Maintenance"));
     menus::addItem(maintenance, menuname::WordMaintenanceShowMaintenance,
                    QObject::tr("Show Maintenance"));
-    menus::addItem(maintenance, menuname::WordMaintenanceImportWords,
-                   QObject::tr("Import Words…"));
+    menus::addItem(maintenance, menuname::WordMaintenanceImportWords, QObject::tr("Import Words…"));
     menus::addItem(maintenance, menuname::WordMaintenanceExportWordList,
                    QObject::tr("Export Word List…"));
 
