@@ -1,10 +1,17 @@
 #include "ui/word_list_model.h"
 
+#include <algorithm>
+
 namespace {
 
 // More than any list shows of a row (its delegate draws 2,000 characters, at most four bytes
 // each): a row of many megabytes is decoded only this far for the view.
 constexpr qsizetype kShownBytes = 8192;
+
+constexpr char asciiLower(unsigned char byte)
+{
+    return char(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+}
 
 } // namespace
 
@@ -33,6 +40,49 @@ QVariant WordListModel::data(const QModelIndex &index, int role) const
         bytes = bytes.first(end);
     }
     return wordstore::decodeRow(bytes);
+}
+
+bool WordListModel::rowStartsWith(int row, const QByteArray &typedLower, const QString &text) const
+{
+    const QByteArrayView bytes = m_rows.rowBytes(row);
+    for (qsizetype i = 0; i < typedLower.size(); ++i) {
+        if (i == bytes.size())
+            return false;
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x80) // case folding beyond ASCII: compare as the base class does
+            return data(index(row), Qt::DisplayRole)
+                .toString()
+                .startsWith(text, Qt::CaseInsensitive);
+        if (typedLower[i] != asciiLower(byte))
+            return false;
+    }
+    return true;
+}
+
+QModelIndexList WordListModel::match(const QModelIndex &start, int role, const QVariant &value,
+                                     int hits, Qt::MatchFlags flags) const
+{
+    const QString text = value.toString();
+    const auto isAscii = [](QChar c) { return c.unicode() < 0x80; };
+    const bool typeAhead = start.isValid() && start.model() == this && role == Qt::DisplayRole &&
+                           hits == 1 && value.typeId() == QMetaType::QString &&
+                           flags == Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap) &&
+                           text.size() <= kShownBytes &&
+                           std::all_of(text.begin(), text.end(), isAscii);
+    if (!typeAhead)
+        return QAbstractListModel::match(start, role, value, hits, flags);
+
+    const QByteArray typedLower = text.toLatin1().toLower();
+    const int rows = rowCount();
+    for (int pass = 0; pass < 2; ++pass) {
+        const int from = pass == 0 ? start.row() : 0;
+        const int to = pass == 0 ? rows : start.row();
+        for (int row = from; row < to; ++row) {
+            if (rowStartsWith(row, typedLower, text))
+                return {index(row)};
+        }
+    }
+    return {};
 }
 
 void WordListModel::setRows(const wordstore::WordSelection &rows)

@@ -15,6 +15,13 @@ public:
     // class's round of virtual calls.
     QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // The views' type-ahead search (a key that jumps to no word goes on to it) asks for the
+    // first row that starts with the typed text. The base class decodes every row to find it,
+    // a long pause in a list of a million words; this reads the rows' bytes and gives the same
+    // answer.
+    QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
+                                                                Qt::MatchWrap)) const override;
 
     const wordstore::WordSelection &rows() const { return m_rows; }
     // Replaces every row at once (one reset, however many rows).
@@ -27,5 +34,7 @@ public:
     void appendRow(const wordstore::WordSelection &from, qsizetype i);
 
 private:
+    bool rowStartsWith(int row, const QByteArray &typedLower, const QString &text) const;
+
     wordstore::WordSelection m_rows;
 };
