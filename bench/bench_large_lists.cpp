@@ -6,6 +6,7 @@
 #include "core/module1.h"
 #include "core/preferences.h"
 #include "core/word_list_file.h"
+#include "offscreen_session.h"
 #include "quiet_desktop.h"
 #include "timing.h"
 #include "ui/app.h"
@@ -19,7 +20,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -75,7 +75,7 @@ QStringList syntheticList(qsizetype size, bool longLines)
     return words;
 }
 
-QString wordListPath(const QTemporaryDir &config)
+QString wordListPath(const OffscreenSession &config)
 {
     return config.filePath(QString::fromLatin1(wordstore::kWordListFileName));
 }
@@ -114,7 +114,7 @@ using Results = std::map<std::string, std::map<qsizetype, double>>;
 
 struct Bench
 {
-    QTemporaryDir &config;
+    const OffscreenSession &config;
     Results &results;
     std::vector<std::string> &order;
     qsizetype size;
@@ -312,9 +312,7 @@ struct Bench
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const OffscreenSession config;
     QApplication app(argc, argv);
     QuietDesktop desktop;
 

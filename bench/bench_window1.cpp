@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/preferences.h"
 #include "core/word_list_file.h"
+#include "offscreen_session.h"
 #include "quiet_desktop.h"
 #include "timing.h"
 #include "ui/app.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -46,9 +46,7 @@ void discardWindows()
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const OffscreenSession config;
     QApplication app(argc, argv);
     QuietDesktop desktop;
 

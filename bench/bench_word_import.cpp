@@ -6,6 +6,7 @@
 // figures and ratios; never fails on time.
 #include "core/word_import.h"
 #include "core/word_list_file.h"
+#include "offscreen_session.h"
 #include "quiet_desktop.h"
 #include "timing.h"
 #include "ui/maintenance.h"
@@ -17,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -77,9 +77,7 @@ public:
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const OffscreenSession config;
     QApplication app(argc, argv);
     ImportingDesktop desktop;
     const int runs = 5;

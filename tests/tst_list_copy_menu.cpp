@@ -87,10 +87,7 @@ private slots:
     void init() { m_desktop.emplace(); }
     void cleanup()
     {
-        if (Maintenance *m = Maintenance::existing())
-            m->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        discardWindow();
+        discardWindows();
         m_desktop.reset();
     }
 

@@ -68,10 +68,7 @@ private slots:
     }
     void cleanup()
     {
-        if (Maintenance *m = Maintenance::existing())
-            m->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        discardWindow();
+        discardWindows();
         m_desktop.reset();
     }
 

@@ -5,6 +5,7 @@
 #include "core/module1.h"
 #include "core/preferences.h"
 #include "desktop_double.h"
+#include "ui/maintenance.h"
 #include "ui/window1.h"
 
 #include <QLineEdit>
@@ -31,6 +32,15 @@ inline void discardWindow()
 {
     delete Window1::existing();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Closes an open Maintenance window the way the player does, then discards the main window.
+inline void discardWindows()
+{
+    if (Maintenance *m = Maintenance::existing())
+        m->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    discardWindow();
 }
 
 // A new main window in its initial state, shown and active, holding the given word list.
