@@ -586,6 +586,30 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Arrowing through a word list, the row that takes the focus and the selection is heard
+    // by its word, not as the list.
+    void rowsAreHeardByTheirWords()
+    {
+        w = freshWindow(kDogFixture);
+        QTest::mouseClick(w->My3LetterWords, Qt::LeftButton);
+        w->LB1->setFocus(Qt::TabFocusReason);
+        w->LB1->setCurrentIndex(w->LB1->model()->index(0, 0));
+        heard().clear();
+        keyHere(Qt::Key_Down);
+        const QString second = w->LB1->model()->index(1, 0).data().toString();
+        QCOMPARE(w->LB1->currentIndex().row(), 1);
+        QStringList focusNames;
+        QStringList selectedNames;
+        for (const Heard &h : heard()) {
+            if (h.object == w->LB1 && h.type == QAccessible::Focus)
+                focusNames << h.name;
+            if (h.object == w->LB1 && h.type == QAccessible::SelectionAdd)
+                selectedNames << h.name;
+        }
+        QCOMPARE(focusNames, QStringList{second});
+        QCOMPARE(selectedNames, QStringList{second});
+    }
+
     // The help window's hidden button lies beyond its edge: Tab never reaches it, so Space
     // cannot press it unseen.
     void helpWindowHidesNothingInItsTabChain()

@@ -1,5 +1,6 @@
 #include "ui/uniform_list_view.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QPaintEvent>
 #include <QPainter>
@@ -274,4 +275,34 @@ void UniformListView::paintEvent(QPaintEvent *event)
         option.state.setFlag(QStyle::State_MouseOver, index == hover);
         itemDelegateForIndex(index)->paint(&painter, option, index);
     }
+}
+
+namespace {
+
+void tellAboutRow(QAbstractItemView *view, QAccessible::Event type, const QModelIndex &index)
+{
+    QAccessibleEvent event(view, type);
+    event.setChild(index.row()); // one column: a row's child number is its row
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+void UniformListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (QAccessible::isActive() && current.isValid() && hasFocus())
+        tellAboutRow(this, QAccessible::Focus, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void UniformListView::selectionChanged(const QItemSelection &selected,
+                                       const QItemSelection &deselected)
+{
+    if (QAccessible::isActive()) {
+        if (const QModelIndex row = selected.indexes().value(0); row.isValid())
+            tellAboutRow(this, QAccessible::SelectionAdd, row);
+        if (const QModelIndex row = deselected.indexes().value(0); row.isValid())
+            tellAboutRow(this, QAccessible::SelectionRemove, row);
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
