@@ -123,7 +123,7 @@ WordStore distinctSorted(const WordStore &words, qsizetype *repeats, const Progr
     }
     if (qsizetype(rows.size()) == sorted.size())
         return sorted;
-    return WordStore::fromRows(rows);
+    return WordStore::fromRows(rows, true);
 }
 
 Problem problemOf(regularfile::Status status, const QString &path)
@@ -168,6 +168,10 @@ QString problemText(Problem problem)
         return QStringLiteral("it could not be read (no permission, or a read error)");
     case Problem::NotText:
         return QStringLiteral("it is not a text file of words");
+    case Problem::ListTooLarge:
+        return QStringLiteral("the word list would grow beyond %1 MB, more than the program reads "
+                              "back")
+            .arg(regularfile::kMaxBytes / (1024 * 1024));
     }
     return {};
 }
@@ -239,7 +243,8 @@ std::optional<ImportedWords> wordsFromBytes(const QByteArray &bytes, const Progr
     return result;
 }
 
-std::optional<ImportedWords> readWordFiles(const QStringList &paths, const Progress &progress)
+std::optional<ImportedWords> readWordFiles(const QStringList &paths, const Progress &progress,
+                                           qint64 maxBytes)
 {
     ImportedWords all;
     QByteArray joined; // every file's distinct words, each followed by "\n"
@@ -250,8 +255,8 @@ std::optional<ImportedWords> readWordFiles(const QStringList &paths, const Progr
         const Problem problem = problemOf(file.status, path);
         std::optional<ImportedWords> read;
         if (problem == Problem::None)
-            read = wordsFromBytes(file.bytes,
-                                  part(progress, share * double(i), share * double(i + 1) * 0.9));
+            read = wordsFromBytes(
+                file.bytes, part(progress, share * double(i) * 0.9, share * double(i + 1) * 0.9));
         else
             read = ImportedWords{problem, {}, {}, 0, 0};
         if (!read)
@@ -262,11 +267,18 @@ std::optional<ImportedWords> readWordFiles(const QStringList &paths, const Progr
             refused.problemPath = path;
             return refused;
         }
+        const QByteArray words = read->words.serialize();
+        if (joined.size() + words.size() > maxBytes) {
+            ImportedWords refused;
+            refused.problem = Problem::ListTooLarge;
+            refused.problemPath = path;
+            return refused;
+        }
         if (paths.size() == 1)
             return read;
         all.emptyLines += read->emptyLines;
         all.repeats += read->repeats;
-        joined.append(read->words.serialize());
+        joined.append(words);
     }
     bool stopped = false;
     all.words = distinctSorted(WordStore::fromFileBytes(joined), &all.repeats,
@@ -277,10 +289,13 @@ std::optional<ImportedWords> readWordFiles(const QStringList &paths, const Progr
 }
 
 std::optional<MergedList> mergeImported(const WordStore &list, const WordStore &imported, Mode mode,
-                                        const Progress &progress)
+                                        const Progress &progress, qint64 maxBytes)
 {
-    if (mode == Mode::Replace)
+    if (mode == Mode::Replace) {
+        if (imported.serialize().size() > maxBytes)
+            return MergedList{{}, 0, 0, true};
         return MergedList{imported, imported.size(), 0};
+    }
 
     // Sorted first, as Add Word sorts a list that is not.
     const WordStore base = list.isSorted() ? list : list.sorted();
@@ -292,6 +307,7 @@ std::optional<MergedList> mergeImported(const WordStore &list, const WordStore &
     qsizetype i = 0;
     qsizetype j = 0;
     qsizetype steps = 0;
+    qint64 bytes = 0; // of the merged list's file
     const double total = double(base.size() + imported.size());
     while (i < base.size() || j < imported.size()) {
         if (j == imported.size()) {
@@ -315,10 +331,13 @@ std::optional<MergedList> mergeImported(const WordStore &list, const WordStore &
                 ++i;
             }
         }
+        bytes += rows.back().size() + 1;
+        if (bytes > maxBytes)
+            return MergedList{{}, 0, 0, true};
         if (++steps % kReportEvery == 0 && !report(progress, 0.5 + 0.5 * double(i + j) / total))
             return std::nullopt;
     }
-    merged.words = merged.added == 0 ? base : WordStore::fromRows(rows);
+    merged.words = merged.added == 0 ? base : WordStore::fromRows(rows, true);
     return merged;
 }
 
@@ -355,14 +374,14 @@ QByteArray exportBytes(const WordSelection &rows)
             inOrder = rows.storeRow(i) == i;
         if (inOrder) {
             QByteArray whole = rows.store().serialize();
-            if (invalidUtf8Bytes(whole) == 0)
+            if (whole.isValidUtf8())
                 return whole;
         }
     }
     QByteArray out;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QByteArrayView row = rows.rowBytes(i);
-        if (invalidUtf8Bytes(row) == 0)
+        if (row.isValidUtf8())
             out.append(row.data(), row.size());
         else
             out.append(wordstore::decodeRow(row).toUtf8());

@@ -3,6 +3,7 @@
 // words (one a line, as any editor or word-game site writes them), merging its words into the
 // user's list or putting them in its place, and writing a list out as plain UTF-8 lines.
 // Long work takes a progress function, so that it can run off the GUI thread and be stopped.
+#include "core/regular_file.h"
 #include "core/word_store.h"
 
 #include <QByteArray>
@@ -15,7 +16,16 @@
 namespace wordimport {
 
 // Why a file was not taken.
-enum class Problem { None, Missing, Folder, NotRegular, TooLarge, Unreadable, NotText };
+enum class Problem {
+    None,
+    Missing,
+    Folder,
+    NotRegular,
+    TooLarge,
+    Unreadable,
+    NotText,
+    ListTooLarge
+};
 
 // The reason as it ends a sentence naming the file, e.g. "it is a folder".
 QString problemText(Problem problem);
@@ -39,8 +49,10 @@ struct ImportedWords
 std::optional<ImportedWords> wordsFromBytes(const QByteArray &bytes, const Progress &progress = {});
 
 // The words of every file, each once; the first file that cannot be taken is named and no
-// word is returned. nullopt: stopped.
-std::optional<ImportedWords> readWordFiles(const QStringList &paths, const Progress &progress = {});
+// word is returned. Files whose words together pass maxBytes (what the word-list reader takes
+// back) give Problem::ListTooLarge, naming the file that passes it. nullopt: stopped.
+std::optional<ImportedWords> readWordFiles(const QStringList &paths, const Progress &progress = {},
+                                           qint64 maxBytes = regularfile::kMaxBytes);
 
 enum class Mode { Add, Replace };
 
@@ -49,15 +61,18 @@ struct MergedList
     wordstore::WordStore words; // sorted as Add Word sorts
     qsizetype added = 0;        // imported words that were not in the list before
     qsizetype alreadyInList = 0;
+    bool tooLarge = false; // the list would pass maxBytes: nothing was merged
 };
 
 // Add: the list's rows (all of them, repeats included) and every imported word not among them.
 // Replace: the imported words alone. imported must be as ImportedWords holds it (sorted, each
 // once). Call list.isSorted() beforehand when another thread may read the list meanwhile.
-// nullopt: stopped.
+// A list larger than maxBytes would be saved but never read back: such a merge is refused
+// (tooLarge). nullopt: stopped.
 std::optional<MergedList> mergeImported(const wordstore::WordStore &list,
                                         const wordstore::WordStore &imported, Mode mode,
-                                        const Progress &progress = {});
+                                        const Progress &progress = {},
+                                        qint64 maxBytes = regularfile::kMaxBytes);
 
 // What an import did, in one plain sentence, e.g. "Added 3 words from twl.txt; 1 was already
 // in your list; 2 empty lines skipped."

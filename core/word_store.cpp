@@ -112,10 +112,17 @@ WordStore::WordStore(const QStringList &words)
     m_d = std::move(d);
 }
 
-WordStore WordStore::fromRows(const std::vector<QByteArrayView> &rows)
+WordStore WordStore::fromRows(const std::vector<QByteArrayView> &rows, bool sorted)
 {
     auto d = std::make_shared<Data>();
     d->plainLines = true;
+    d->sorted = sorted ? 1 : -1;
+    qsizetype total = 0;
+    for (const QByteArrayView row : rows)
+        total += row.size() + 1;
+    Q_ASSERT(total <= qsizetype(std::numeric_limits<quint32>::max()));
+    d->bytes.reserve(total);
+    prefaultForWriting(d->bytes.data(), std::size_t(total));
     d->starts.reserve(rows.size() + 1);
     d->starts.push_back(0);
     for (const QByteArrayView row : rows) {
@@ -207,7 +214,7 @@ std::shared_ptr<const WordStore::Data> WordStore::plainData() const
             d->bytes.append('\n');
             d->starts.push_back(quint32(d->bytes.size()));
         }
-        d->sorted = m_d->sorted;
+        d->sorted = m_d->sorted.load();
     }
     return d;
 }

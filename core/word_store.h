@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -28,7 +29,8 @@ public:
     // or the end. The buffer is kept as it is, not copied.
     static WordStore fromFileBytes(const QByteArray &bytes);
     // These rows' bytes, as they are (none may hold a line break).
-    static WordStore fromRows(const std::vector<QByteArrayView> &rows);
+    // sorted: the caller put them in wordLessThan's order.
+    static WordStore fromRows(const std::vector<QByteArrayView> &rows, bool sorted = false);
 
     qsizetype size() const { return m_d ? qsizetype(m_d->starts.size()) - 1 : 0; }
     bool isEmpty() const { return size() == 0; }
@@ -73,7 +75,8 @@ private:
         std::vector<quint32> starts;
         // Every row is followed by exactly "\n": the bytes up to starts.back() are the file.
         bool plainLines = false;
-        mutable signed char sorted = -1; // unknown until asked
+        // Unknown (-1) until asked; threads that share the store may ask at the same time.
+        mutable std::atomic<signed char> sorted{-1};
     };
     explicit WordStore(std::shared_ptr<const Data> d) : m_d(std::move(d)) {}
     // A row's bytes between its start and the next row's, without its line end.

@@ -45,6 +45,8 @@ private slots:
     void merge_data();
     void merge();
     void stopsWhenAsked();
+    void listNeverOutgrowsWhatIsReadBack();
+    void progressOfManyFilesOnlyGrows();
     void summary_data();
     void summary();
     void exportWritesUtf8Lines();
@@ -230,6 +232,58 @@ void TestWordImport::stopsWhenAsked()
     QVERIFY(seen.front() >= 0.0 && seen.back() <= 1.0);
 
     QVERIFY(!mergeImported(WordStore({"a"}), read->words, Mode::Add, [](double) { return false; }));
+}
+
+void TestWordImport::listNeverOutgrowsWhatIsReadBack()
+{
+    // Each file is under the reader's ceiling; what they make together may not be.
+    const QString a = m_dir.filePath("a.txt");
+    const QString b = m_dir.filePath("b.txt");
+    QVERIFY(filetest::writeFile(a, "cat\ndog\n"));
+    QVERIFY(filetest::writeFile(b, "emu\nfox\n"));
+    std::optional<ImportedWords> read = readWordFiles({a, b}, {}, 15);
+    QVERIFY(read);
+    QCOMPARE(read->problem, Problem::ListTooLarge);
+    QCOMPARE(read->problemPath, b);
+    QVERIFY(read->words.isEmpty());
+    read = readWordFiles({a, b}, {}, 16);
+    QCOMPARE(read->problem, Problem::None);
+    QCOMPARE(read->words.size(), 4);
+
+    const WordStore list({"cat", "dog"});
+    const WordStore imported({"emu", "fox"});
+    const struct
+    {
+        Mode mode;
+        qint64 maxBytes;
+        bool tooLarge;
+    } cases[] = {{Mode::Add, 15, true},
+                 {Mode::Add, 16, false},
+                 {Mode::Replace, 7, true},
+                 {Mode::Replace, 8, false}};
+    for (const auto &c : cases) {
+        const std::optional<MergedList> merged =
+            mergeImported(list, imported, c.mode, {}, c.maxBytes);
+        QVERIFY(merged);
+        QCOMPARE(merged->tooLarge, c.tooLarge);
+        QCOMPARE(merged->words.isEmpty(), c.tooLarge);
+    }
+}
+
+void TestWordImport::progressOfManyFilesOnlyGrows()
+{
+    QStringList paths;
+    for (int i = 0; i < 20; ++i) {
+        paths << m_dir.filePath(QStringLiteral("f%1.txt").arg(i));
+        QVERIFY(filetest::writeFile(paths.back(), manyLines(20000)));
+    }
+    QList<double> seen;
+    QVERIFY(readWordFiles(paths, [&seen](double done) {
+        seen.append(done);
+        return true;
+    }));
+    QVERIFY(seen.size() > 20);
+    QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
 }
 
 void TestWordImport::summary_data()

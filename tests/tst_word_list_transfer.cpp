@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -70,6 +71,25 @@ private slots:
     {
         discardWindows();
         m_desktop.reset();
+    }
+
+    // A word-list file that cannot be read is never written: the words are played, and the
+    // message says they are not kept.
+    void addedWordsThatCannotBeSavedAreSaidSo()
+    {
+        QVERIFY(QDir().mkpath(listPath())); // a folder where the word list belongs
+        Window1 *w = freshWindow();
+        m_answers << QStringLiteral("Add");
+        importFromMenu(w, fixture("mine.txt", "blick\n"));
+
+        QCOMPARE(m_boxes.size(), 2);
+        QVERIFY2(m_boxes.at(1).startsWith(QStringLiteral("Added 1 word from mine.txt")),
+                 qPrintable(m_boxes.at(1)));
+        QVERIFY2(m_boxes.at(1).contains(QStringLiteral("could not be written")),
+                 qPrintable(m_boxes.at(1)));
+        QVERIFY(QFileInfo(listPath()).isDir());
+        QVERIFY(w->MyDictionary.toStringList().contains(QStringLiteral("blick")));
+        QVERIFY(QDir(listPath()).removeRecursively());
     }
 
     void addedWordsArePlayableAtOnce()

@@ -184,10 +184,10 @@ void Maintenance::getTilewiseAidDictionary()
     selectFirstRow();
 }
 
-void Maintenance::saveTilewiseAidDictionary()
+bool Maintenance::saveTilewiseAidDictionary()
 {
     if (m_fileUnreadable)
-        return;
+        return false;
     // A long list takes longer to write safely (to disk, then renamed into place) than a screen
     // frame lasts: the edit is shown first. (The window's repaint alone may leave the list's
     // rows as they were drawn.)
@@ -197,8 +197,10 @@ void Maintenance::saveTilewiseAidDictionary()
     }
     const QString path = wordListPath();
     // On failure the previous file stays intact; like every file problem, it is not reported.
-    if (!path.isEmpty() && wordstore::saveWordListFile(path, wordStore()))
-        m_seen = wordstore::fileIdentity(path);
+    if (path.isEmpty() || !wordstore::saveWordListFile(path, wordStore()))
+        return false;
+    m_seen = wordstore::fileIdentity(path);
+    return true;
 }
 
 std::optional<wordstore::WordStore>
@@ -224,14 +226,14 @@ wordstore::WordStore Maintenance::listToEdit()
     return onDisk ? *onDisk : wordStore();
 }
 
-void Maintenance::takeWholeList(const wordstore::WordStore &words, bool replacing)
+bool Maintenance::takeWholeList(const wordstore::WordStore &words, bool replacing)
 {
     if (replacing)
         m_fileUnreadable = false;
     setWords(words);
     selectFirstRow();
     showCount();
-    saveTilewiseAidDictionary();
+    return saveTilewiseAidDictionary();
 }
 
 void Maintenance::applyEdit(const wordstore::WordListEdit &edit)
@@ -270,11 +272,7 @@ void Maintenance::closeEvent(QCloseEvent *event)
 void Maintenance::Default_Action()
 {
     // An explicit request for the default set may replace a file that could not be read.
-    m_fileUnreadable = false;
-    setWords(Wordwell2);
-    selectFirstRow();
-    showCount();
-    saveTilewiseAidDictionary();
+    takeWholeList(Wordwell2, true);
 }
 
 bool Maintenance::Wordwell_CellClick(int row, int column, int x, int y)

@@ -38,8 +38,9 @@ public:
     // changed the file since this window last read or wrote it, else the window's own.
     wordstore::WordStore listToEdit();
     // A whole new list (an import), shown, counted and saved as every edit. replacing: the
-    // player asked for a new list, which may replace a file that could not be read.
-    void takeWholeList(const wordstore::WordStore &words, bool replacing);
+    // player asked for a new list, which may replace a file that could not be read. Returns
+    // whether the list is now on disk.
+    bool takeWholeList(const wordstore::WordStore &words, bool replacing);
     // Hands the list to the game now, as closing the window does.
     void handToGame() { CopyToMyDictionary(); }
 
@@ -67,7 +68,7 @@ private:
 
     void Event_Open();
     void getTilewiseAidDictionary();
-    void saveTilewiseAidDictionary();
+    bool saveTilewiseAidDictionary(); // whether the list is now on disk
     void CopyToMyDictionary();
     void Event_Close();
     void Default_Action();

@@ -177,20 +177,28 @@ void importWordFiles(QWidget *parent, const QStringList &paths)
                         });
     if (!window)
         return;
-    if (!done) {
+    if (!done || merged->tooLarge) {
         if (!wasOpen)
             delete window.data(); // never closed: the game keeps its list
+        if (done)
+            tell(parent, QMessageBox::Warning, title,
+                 QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
+                     .arg(files, wordimport::problemText(wordimport::Problem::ListTooLarge)));
         return;
     }
-    window->takeWholeList(merged->words, *mode == Mode::Replace);
+    const bool saved = window->takeWholeList(merged->words, *mode == Mode::Replace);
     if (wasOpen) {
         window->handToGame();
     } else {
         window->close(); // hands the list to the game
         delete window.data();
     }
-    tell(parent, QMessageBox::Information, title,
-         wordimport::importSummary(fileNames(paths), *mode, *read, *merged));
+    QString summary = wordimport::importSummary(fileNames(paths), *mode, *read, *merged);
+    if (!saved)
+        summary += QLatin1Char(' ') +
+                   QObject::tr("Your word-list file could not be written, so these words last "
+                               "only until you quit; export them to keep them.");
+    tell(parent, saved ? QMessageBox::Information : QMessageBox::Warning, title, summary);
 }
 
 bool importWordsCommand(QWidget *parent)
