@@ -66,7 +66,7 @@ struct MergedList
 
 // Add: the list's rows (all of them, repeats included) and every imported word not among them.
 // Replace: the imported words alone. imported must be as ImportedWords holds it (sorted, each
-// once). Call list.isSorted() beforehand when another thread may read the list meanwhile.
+// once).
 // A list larger than maxBytes would be saved but never read back: such a merge is refused
 // (tooLarge). nullopt: stopped.
 std::optional<MergedList> mergeImported(const wordstore::WordStore &list,

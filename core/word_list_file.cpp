@@ -1,6 +1,7 @@
 #include "core/word_list_file.h"
 
 #include "core/file_replace.h"
+#include "core/preferences_folder.h"
 #include "core/regular_file.h"
 #include "core/sort_key.h"
 #include "core/word_store.h"
@@ -13,6 +14,11 @@
 #include <vector>
 
 namespace wordstore {
+
+QString wordListPath()
+{
+    return prefsfolder::filePath(QString::fromLatin1(kWordListFileName));
+}
 
 const QStringList &defaultWordSet()
 {

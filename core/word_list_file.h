@@ -9,6 +9,8 @@ namespace wordstore {
 class WordStore;
 
 inline constexpr const char *kWordListFileName = "tilewiseaiddictionary.txt";
+// The word-list file in the user's preferences folder.
+QString wordListPath();
 
 // The built-in default word set (51,949 words) as texts, decoded on first use. The program
 // itself works with defaultWordStore() (core/word_store.h).

@@ -2,7 +2,6 @@
 
 #include "core/finders.h"
 #include "core/module1.h"
-#include "core/preferences_folder.h"
 #include "core/word_list_file.h"
 #include "ui/controls.h"
 #include "ui/default_button.h"
@@ -25,11 +24,6 @@
 #include <QPushButton>
 
 namespace {
-
-QString wordListPath()
-{
-    return prefsfolder::filePath(QString::fromLatin1(wordstore::kWordListFileName));
-}
 
 // A key press that the list would turn into a type-ahead search: one printable character
 // without a command modifier.
@@ -166,8 +160,8 @@ void Maintenance::getTilewiseAidDictionary()
 {
     wordstore::WordStore loaded;
     // Taken first: a change made while the file is read shows as a change at the next edit.
-    m_seen = wordstore::fileIdentity(wordListPath());
-    switch (wordstore::loadWordListFile(wordListPath(), &loaded)) {
+    m_seen = wordstore::fileIdentity(wordstore::wordListPath());
+    switch (wordstore::loadWordListFile(wordstore::wordListPath(), &loaded)) {
     case wordstore::LoadResult::Loaded:
         setWords(loaded);
         break;
@@ -195,7 +189,7 @@ bool Maintenance::saveTilewiseAidDictionary()
         repaint();
         Wordwell->viewport()->repaint();
     }
-    const QString path = wordListPath();
+    const QString path = wordstore::wordListPath();
     // On failure the previous file stays intact; like every file problem, it is not reported.
     if (path.isEmpty() || !wordstore::saveWordListFile(path, wordStore()))
         return false;
@@ -210,7 +204,7 @@ Maintenance::listOnDiskIfChanged(const wordstore::FileIdentity &now)
     if (m_fileUnreadable || now == m_seen)
         return std::nullopt;
     wordstore::WordStore read;
-    const LoadResult result = wordstore::loadWordListFile(wordListPath(), &read);
+    const LoadResult result = wordstore::loadWordListFile(wordstore::wordListPath(), &read);
     if (result == LoadResult::Loaded)
         return read;
     if (result == LoadResult::Unreadable)
@@ -222,7 +216,7 @@ Maintenance::listOnDiskIfChanged(const wordstore::FileIdentity &now)
 wordstore::WordStore Maintenance::listToEdit()
 {
     const std::optional<wordstore::WordStore> onDisk =
-        listOnDiskIfChanged(wordstore::fileIdentity(wordListPath()));
+        listOnDiskIfChanged(wordstore::fileIdentity(wordstore::wordListPath()));
     return onDisk ? *onDisk : wordStore();
 }
 
@@ -238,7 +232,7 @@ bool Maintenance::takeWholeList(const wordstore::WordStore &words, bool replacin
 
 void Maintenance::applyEdit(const wordstore::WordListEdit &edit)
 {
-    const wordstore::FileIdentity now = wordstore::fileIdentity(wordListPath());
+    const wordstore::FileIdentity now = wordstore::fileIdentity(wordstore::wordListPath());
     const std::optional<wordstore::WordStore> onDisk = listOnDiskIfChanged(now);
     const wordstore::EditResult result =
         wordstore::listAfterEdit(m_seen, now, wordStore(), onDisk, edit);

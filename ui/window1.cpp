@@ -624,10 +624,16 @@ void Window1::loadWordStore()
     // opens, and hands its list over as it closes. It is never seen, so it is never shown (which
     // would lay out its list for nobody), and it is destroyed at once: a deferred deletion
     // posted before the event loop runs is not guaranteed to happen.
-    QPointer<Maintenance> m = Maintenance::instance();
-    connect(m, &Maintenance::wordListClosed, this, &Window1::setMyDictionary, Qt::UniqueConnection);
+    QPointer<Maintenance> m = wordListWindow();
     m->close();
     delete m;
+}
+
+Maintenance *Window1::wordListWindow()
+{
+    Maintenance *m = Maintenance::instance();
+    connect(m, &Maintenance::wordListClosed, this, &Window1::setMyDictionary, Qt::UniqueConnection);
+    return m;
 }
 
 void Window1::closeEvent(QCloseEvent *event)

@@ -15,6 +15,7 @@
 class DefaultButtonRole;
 class QAction;
 class QColor;
+class Maintenance;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -128,6 +129,9 @@ public:
 public slots:
     // Replaces the active word list (the maintenance window's list, as it closes).
     void setMyDictionary(const wordstore::WordStore &words);
+    // The Maintenance window (made, not shown, when there is none), which hands its list to
+    // this game as it closes.
+    Maintenance *wordListWindow();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

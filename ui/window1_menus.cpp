@@ -109,8 +109,7 @@ bool Window1::_SoundOff_Action()
 
 bool Window1::_WordMaintenanceShowMaintenance_Action()
 {
-    Maintenance *m = Maintenance::instance();
-    connect(m, &Maintenance::wordListClosed, this, &Window1::setMyDictionary, Qt::UniqueConnection);
+    Maintenance *m = wordListWindow();
     // Placed before it is first shown, so that it never appears elsewhere first.
     if (!m->testAttribute(Qt::WA_Resized))
         m->adjustSize();

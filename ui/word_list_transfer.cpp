@@ -1,6 +1,5 @@
 #include "ui/word_list_transfer.h"
 
-#include "core/preferences_folder.h"
 #include "core/word_import.h"
 #include "core/word_list_file.h"
 #include "ui/background_work.h"
@@ -60,15 +59,10 @@ std::optional<Mode> askAddOrReplace(QWidget *parent, const QString &files, qsize
     return std::nullopt;
 }
 
-QString wordListPath()
-{
-    return prefsfolder::filePath(QString::fromLatin1(wordstore::kWordListFileName));
-}
-
 bool isWordListFile(const QString &path)
 {
     const QFileInfo target(path);
-    const QFileInfo own(wordListPath());
+    const QFileInfo own(wordstore::wordListPath());
     return target.absoluteFilePath() == own.absoluteFilePath() ||
            (target.exists() && target.canonicalFilePath() == own.canonicalFilePath());
 }
@@ -161,13 +155,10 @@ void importWordFiles(QWidget *parent, const QStringList &paths)
     QPointer<Maintenance> window = Maintenance::existing();
     const bool wasOpen = window;
     if (!wasOpen) {
-        window = Maintenance::instance();
-        if (Window1 *game = Window1::existing())
-            QObject::connect(window, &Maintenance::wordListClosed, game, &Window1::setMyDictionary,
-                             Qt::UniqueConnection);
+        Window1 *game = Window1::existing();
+        window = game ? game->wordListWindow() : Maintenance::instance();
     }
     const wordstore::WordStore list = window->listToEdit();
-    list.isSorted(); // worked out here: the worker thread then only reads the list
     std::optional<wordimport::MergedList> merged;
     const bool done =
         runWithProgress(parent, QObject::tr("Adding the words of %1…").arg(files),
