@@ -2,13 +2,13 @@
 
 #include "ui/controls.h"
 #include "ui/design_fonts.h"
-#include "ui/desktop.h"
 #include "ui/edit_menu.h"
 #include "ui/help_printer.h"
 #include "ui/help_text.h"
 #include "ui/light_palette.h"
 #include "ui/menu_items.h"
 #include "ui/menu_names.h"
+#include "ui/plain_message.h"
 #include "ui/shared_instance.h"
 #include "ui/show_in_front.h"
 #include "ui/spell_check_highlighter.h"
@@ -164,9 +164,7 @@ void Help::PushButton1_Action()
     const QTextCursor cursor = TextArea1->textCursor();
     const int start = cursor.selectionStart();
     const QString text = tr("Start: %1 Length: %2").arg(start).arg(cursor.selectionEnd() - start);
-    QMessageBox box(QMessageBox::NoIcon, tr("Tilewise Aid"), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    desktop().runMessageBox(box);
+    showPlainMessage(this, QMessageBox::NoIcon, tr("Tilewise Aid"), text);
 }
 
 QAction *Help::menuItem(QLatin1String name) const

@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/design_fonts.h"
 #include "ui/desktop.h"
+#include "ui/plain_message.h"
 #include "ui/scrolling_message_text.h"
 #include "ui/self_test.h"
 #include "ui/shared_instance.h"
@@ -155,12 +156,7 @@ void updateWindow::dropRequest()
 
 void updateWindow::showMessage(const QString &text, QMessageBox::Icon icon)
 {
-    // On the heap: the window, its parent, may go while the box runs.
-    QPointer<QMessageBox> box =
-        new QMessageBox(icon, tr("Tilewise Aid"), text, QMessageBox::Ok, this);
-    box->setTextFormat(Qt::PlainText);
-    desktop().runMessageBox(*box);
-    delete box.data();
+    showPlainMessage(this, icon, tr("Tilewise Aid"), text);
 }
 
 void updateWindow::hp_PageReceived(const QString &content)

@@ -5,6 +5,7 @@
 #include "ui/background_work.h"
 #include "ui/desktop.h"
 #include "ui/maintenance.h"
+#include "ui/plain_message.h"
 #include "ui/window1.h"
 
 #include <QDropEvent>
@@ -19,13 +20,6 @@
 using wordimport::Mode;
 
 namespace {
-
-void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText); // file names come from outside
-    desktop().runMessageBox(box);
-}
 
 QStringList fileNames(const QStringList &paths)
 {
@@ -135,15 +129,16 @@ void importWordFiles(QWidget *parent, const QStringList &paths)
                          }))
         return;
     if (read->problem != wordimport::Problem::None) {
-        tell(parent, QMessageBox::Warning, title,
-             QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
-                 .arg(QFileInfo(read->problemPath).fileName(),
-                      wordimport::problemText(read->problem)));
+        showPlainMessage(
+            parent, QMessageBox::Warning, title,
+            QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
+                .arg(QFileInfo(read->problemPath).fileName(),
+                     wordimport::problemText(read->problem)));
         return;
     }
     if (read->words.isEmpty()) {
-        tell(parent, QMessageBox::Warning, title,
-             QObject::tr("%1 holds no words. Your word list is unchanged.").arg(files));
+        showPlainMessage(parent, QMessageBox::Warning, title,
+                         QObject::tr("%1 holds no words. Your word list is unchanged.").arg(files));
         return;
     }
     const std::optional<Mode> mode = askAddOrReplace(parent, files, read->words.size());
@@ -172,9 +167,10 @@ void importWordFiles(QWidget *parent, const QStringList &paths)
         if (!wasOpen)
             delete window.data(); // never closed: the game keeps its list
         if (done)
-            tell(parent, QMessageBox::Warning, title,
-                 QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
-                     .arg(files, wordimport::problemText(wordimport::Problem::ListTooLarge)));
+            showPlainMessage(
+                parent, QMessageBox::Warning, title,
+                QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
+                    .arg(files, wordimport::problemText(wordimport::Problem::ListTooLarge)));
         return;
     }
     const bool saved = window->takeWholeList(merged->words, *mode == Mode::Replace);
@@ -189,7 +185,8 @@ void importWordFiles(QWidget *parent, const QStringList &paths)
         summary += QLatin1Char(' ') +
                    QObject::tr("Your word-list file could not be written, so these words last "
                                "only until you quit; export them to keep them.");
-    tell(parent, saved ? QMessageBox::Information : QMessageBox::Warning, title, summary);
+    showPlainMessage(parent, saved ? QMessageBox::Information : QMessageBox::Warning, title,
+                     summary);
 }
 
 bool importWordsCommand(QWidget *parent)
@@ -220,23 +217,25 @@ void exportRows(QWidget *parent, const wordstore::WordSelection &rows, const QSt
         return;
     const QString name = QFileInfo(path).fileName();
     if (isWordListFile(path)) {
-        tell(parent, QMessageBox::Warning, caption,
-             QObject::tr("%1 is the program's own word list; Word Maintenance keeps it. Choose "
-                         "another file.")
-                 .arg(name));
+        showPlainMessage(
+            parent, QMessageBox::Warning, caption,
+            QObject::tr("%1 is the program's own word list; Word Maintenance keeps it. Choose "
+                        "another file.")
+                .arg(name));
         return;
     }
     if (!wordimport::exportWords(path, rows)) {
-        tell(parent, QMessageBox::Warning, caption,
-             QObject::tr("Could not save the words to %1: it could not be written there.")
-                 .arg(name));
+        showPlainMessage(
+            parent, QMessageBox::Warning, caption,
+            QObject::tr("Could not save the words to %1: it could not be written there.")
+                .arg(name));
         return;
     }
     const qsizetype n = rows.size();
-    tell(parent, QMessageBox::Information, caption,
-         QObject::tr("Saved %1 %2 to %3.")
-             .arg(wordstore::formatCount(n), n == 1 ? QObject::tr("word") : QObject::tr("words"),
-                  name));
+    showPlainMessage(parent, QMessageBox::Information, caption,
+                     QObject::tr("Saved %1 %2 to %3.")
+                         .arg(wordstore::formatCount(n),
+                              n == 1 ? QObject::tr("word") : QObject::tr("words"), name));
 }
 
 void acceptWordFileDrops(QWidget *window)
