@@ -261,6 +261,7 @@ void TestWordStore::order()
     QStringList words = input;
     sortWords(words);
     QCOMPARE(words, sorted);
+    QCOMPARE(WordStore(input).sorted().toStringList(), sorted); // the store the program keeps
     // The order never depends on the input order.
     std::reverse(input.begin(), input.end());
     sortWords(input);
@@ -302,6 +303,7 @@ void TestWordStore::orderAgreesWithQtCompare()
         }
         QStringList expected = words;
         std::sort(expected.begin(), expected.end(), wordLessThan);
+        QCOMPARE(WordStore(words).sorted().toStringList(), expected);
         sortWords(words);
         QCOMPARE(words, expected);
     }
@@ -330,6 +332,7 @@ void TestWordStore::addWordSorted()
     QFETCH(QStringList, words);
     QFETCH(QString, word);
     QFETCH(QStringList, expected);
+    QCOMPARE(wordstore::addWordSorted(WordStore(words), word).first.toStringList(), expected);
     wordstore::addWordSorted(words, word);
     QCOMPARE(words, expected);
 }
@@ -343,6 +346,7 @@ void TestWordStore::addWordMatchesAppendThenSort()
          QStringList{"APPLE", "apple", "Banana", "a", "zz", " ", "0", "zebra"}) {
         QStringList inserted = base;
         wordstore::addWordSorted(inserted, word);
+        QCOMPARE(wordstore::addWordSorted(WordStore(base), word).first.toStringList(), inserted);
         QStringList appended = base;
         appended.append(word);
         sortWords(appended);
@@ -369,6 +373,7 @@ void TestWordStore::removeRowSorted()
     QFETCH(QStringList, words);
     QFETCH(int, row);
     QFETCH(QStringList, expected);
+    QCOMPARE(wordstore::removeRowSorted(WordStore(words), row).first.toStringList(), expected);
     wordstore::removeRowSorted(words, row);
     QCOMPARE(words, expected);
 }
