@@ -51,6 +51,32 @@ template <typename Test> WordSelection select(const WordSelection &rows, Test te
     return WordSelection(rows.store(), std::move(found));
 }
 
+using TileCounts = std::array<qint8, 32>;
+
+enum class AsciiFit { No, Yes, Decode };
+
+// The pool's fast path on a row's bytes: letters a to z counted down in a copy of the counts.
+// Any other byte (another character, a blank, part of a longer sequence) sends the row the
+// full way, decoded.
+AsciiFit asciiFit(const char *row, qsizetype size, const TileCounts &counts)
+{
+    // Most rows fail on their first letter: test it before copying the counts.
+    if (size > 0) {
+        const unsigned first = unsigned((static_cast<unsigned char>(row[0]) | 0x20) - 'a');
+        if (first < 26 && counts[first] == 0)
+            return AsciiFit::No;
+    }
+    TileCounts left = counts;
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned index = unsigned((static_cast<unsigned char>(row[i]) | 0x20) - 'a');
+        if (index >= 26)
+            return AsciiFit::Decode;
+        if (--left[index] < 0)
+            return AsciiFit::No;
+    }
+    return AsciiFit::Yes;
+}
+
 } // namespace
 
 WordSelection candidateFilter(const WordSelection &dictionary, const QString &letter)
@@ -62,32 +88,41 @@ WordSelection tileSearch(const WordSelection &dictionary, const QString &tiles)
 {
     const LetterPool pool(tiles); // built once per search
     // The pool's counts of a to z in bytes, 32 of them so that a copy is two vector moves.
-    std::array<qint8, 32> counts{};
+    TileCounts counts{};
     bool smallCounts = true;
     for (int i = 0; i < 26; ++i) {
         smallCounts = smallCounts && pool.asciiCounts()[i] <= 127;
         counts[i] = qint8(std::min(pool.asciiCounts()[i], 127));
     }
-    const qsizetype tileCount = tiles.size();
+    // Each character of a row needs a tile, and takes at most four bytes.
+    const qsizetype maxBytes = 4 * tiles.size();
+    const wordstore::WordStore::Lines lines = dictionary.store().plainLines();
+    if (smallCounts && dictionary.isWholeStore() && lines.bytes) {
+        // Every row of one run of lines (the dictionary, as Hint 2 and the tile search have
+        // it): read straight from the buffer, the row number is the position.
+        std::vector<quint32> found;
+        const qsizetype rows = dictionary.size();
+        for (qsizetype i = 0; i < rows; ++i) {
+            const quint32 start = lines.starts[i];
+            const qsizetype size = qsizetype(lines.starts[i + 1] - start - 1);
+            if (size > maxBytes)
+                continue;
+            const AsciiFit fit = asciiFit(lines.bytes + start, size, counts);
+            if (fit == AsciiFit::Yes ||
+                (fit == AsciiFit::Decode && pool.canMake(dictionary.word(i))))
+                found.push_back(quint32(i));
+        }
+        found.shrink_to_fit();
+        return WordSelection(dictionary.store(), std::move(found));
+    }
     return select(dictionary, [&](qsizetype i) {
         const QByteArrayView row = dictionary.rowBytes(i);
-        // Each character of the row needs a tile, and takes at most four bytes.
-        if (row.size() > 4 * tileCount)
+        if (row.size() > maxBytes)
             return false;
-        if (!smallCounts)
-            return pool.canMake(dictionary.word(i));
-        // The pool's own fast path on the bytes: letters a to z counted down in a copy of the
-        // counts. Any other byte (another character, a blank, part of a longer sequence) sends
-        // the row the full way.
-        std::array<qint8, 32> left = counts;
-        for (const char c : row) {
-            const unsigned index = unsigned((static_cast<unsigned char>(c) | 0x20) - 'a');
-            if (index >= 26)
-                return pool.canMake(dictionary.word(i));
-            if (--left[index] < 0)
-                return false;
-        }
-        return true;
+        const AsciiFit fit =
+            smallCounts ? asciiFit(row.data(), row.size(), counts) : AsciiFit::Decode;
+        return fit == AsciiFit::Yes ||
+               (fit == AsciiFit::Decode && pool.canMake(dictionary.word(i)));
     });
 }
 

@@ -58,6 +58,20 @@ public:
     // layout that the searches read fastest.
     WordStore withPlainLines() const { return WordStore(plainData()); }
 
+    // The rows as one run of lines, for loops over every row: row i is bytes[starts[i]] up to
+    // the "\n" before starts[i + 1]. Null bytes when the rows keep other line ends.
+    struct Lines
+    {
+        const char *bytes = nullptr;
+        const quint32 *starts = nullptr;
+    };
+    Lines plainLines() const
+    {
+        if (!m_d || !m_d->plainLines)
+            return {};
+        return {m_d->bytes.constData(), m_d->starts.data()};
+    }
+
     // Whether the rows are in wordLessThan's order (worked out once per store).
     bool isSorted() const;
     // The same rows in wordLessThan's order.
@@ -100,6 +114,8 @@ public:
     qsizetype size() const { return m_rows ? qsizetype(m_rows->size()) : m_store.size(); }
     bool isEmpty() const { return size() == 0; }
     qsizetype storeRow(qsizetype i) const { return m_rows ? qsizetype((*m_rows)[i]) : i; }
+    // Every row of the store, in its order (no row numbers of its own).
+    bool isWholeStore() const { return !m_rows; }
     QByteArrayView rowBytes(qsizetype i) const { return m_store.rowBytes(storeRow(i)); }
     QString word(qsizetype i) const { return m_store.word(storeRow(i)); }
     QStringList toStringList() const;

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -287,27 +288,41 @@ void TestLargeLists::firstLetterScansMatchReference()
 void TestLargeLists::tileAndLengthSearchesMatchReference()
 {
     // The searches read the rows' bytes, ASCII rows by a path of their own; the reference is
-    // the letter-pool test and the character count on the decoded words.
+    // the letter-pool test and the character count on the decoded words. A whole store of
+    // "\n" lines is read straight from its buffer, any other rows row by row: both are checked.
     const QStringList words = mixedList(30000, 51);
     QStringList tiles{"", "a", "tea", "retains", "KAT", "zzzzzzzzzzzzzzzzzzzz", "sat", "ss"};
     for (int i = 0; i < 60; ++i)
         tiles << mixedList(1, 60 + i).first();
-    for (const QString &letters : tiles) {
-        const LetterPool pool(letters);
-        QStringList expected;
-        for (const QString &word : words) {
-            if (pool.canMake(word))
-                expected << word;
+
+    const wordstore::WordStore store(words);
+    std::vector<quint32> everyRow(size_t(words.size()));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    // A file with CRLF line ends keeps its rows as read, up to its first empty line.
+    const QStringList fileWords = words.mid(0, words.indexOf(QString()));
+    const auto crlfFile = wordstore::WordStore::fromFileBytes(fileWords.join("\r\n").toUtf8());
+    QCOMPARE(crlfFile.size(), fileWords.size());
+    const std::pair<wordstore::WordSelection, QStringList> shapes[] = {
+        {store, words}, {wordstore::WordSelection(store, everyRow), words}, {crlfFile, fileWords}};
+
+    for (const auto &[rows, plain] : shapes) {
+        for (const QString &letters : tiles) {
+            const LetterPool pool(letters);
+            QStringList expected;
+            for (const QString &word : plain) {
+                if (pool.canMake(word))
+                    expected << word;
+            }
+            QCOMPARE(finders::tileSearch(rows, letters).toStringList(), expected);
         }
-        QCOMPARE(finders::tileSearch(words, letters).toStringList(), expected);
-    }
-    for (int n = 1; n <= 25; ++n) {
-        QStringList expected;
-        for (const QString &word : words) {
-            if (finders::characterCount(word) == n)
-                expected << word;
+        for (int n = 1; n <= 25; ++n) {
+            QStringList expected;
+            for (const QString &word : plain) {
+                if (finders::characterCount(word) == n)
+                    expected << word;
+            }
+            QCOMPARE(finders::wordsOfLength(rows, n).toStringList(), expected);
         }
-        QCOMPARE(finders::wordsOfLength(words, n).toStringList(), expected);
     }
 }
 
