@@ -434,24 +434,33 @@ std::pair<WordStore, qsizetype> removeRowSorted(const WordStore &words, qsizetyp
     return {words.removed(row).sorted(), -1};
 }
 
+namespace {
+
+// The default set's words, separated by carriage returns, as one word a line ended by "\n": the
+// layout of a word-list file, which the searches read fastest. One copy and one pass; the rows
+// keep their offsets, since each separator stays one byte.
+WordStore fromCarriageReturnText(QByteArrayView text)
+{
+    QByteArray lines(text.size() + 1, '\n');
+    std::replace_copy(text.begin(), text.end(), lines.begin(), '\r', '\n');
+    return WordStore::fromFileBytes(lines);
+}
+
+} // namespace
+
 const WordStore &defaultWordStore()
 {
     static const WordStore words = [] {
-        // Compiled into the program, separated by carriage returns: read in place, and laid out
-        // one word a line as a word-list file holds them, which the searches read fastest.
         const QResource resource(QStringLiteral(":/default_words.txt"));
         if (!resource.isValid())
             return WordStore();
         if (resource.compressionAlgorithm() != QResource::NoCompression) {
             QFile file(resource.absoluteFilePath());
-            return file.open(QIODevice::ReadOnly)
-                       ? WordStore::fromFileBytes(file.readAll()).withPlainLines()
-                       : WordStore();
+            return file.open(QIODevice::ReadOnly) ? fromCarriageReturnText(file.readAll())
+                                                  : WordStore();
         }
-        return WordStore::fromFileBytes(
-                   QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                           qsizetype(resource.size())))
-            .withPlainLines();
+        return fromCarriageReturnText(
+            QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size()));
     }();
     return words;
 }
