@@ -440,6 +440,8 @@ private slots:
     {
         w = freshWindow(kDogFixture);
         QCOMPARE(focusName(), QStringLiteral("Dummy"));
+        // Unseen, it says what is seen there, the letter chosen.
+        QCOMPARE(nameOf(w->Dummy), QStringLiteral("Words that start with: A"));
         keyHere(Qt::Key_Backtab);
         QCOMPARE(focusName(), QStringLiteral("MyNew"));
 
@@ -521,6 +523,7 @@ private slots:
         QCOMPARE(w->MyWord->text(), QStringLiteral("dot"));
         QCOMPARE(w->Response->text(), QStringLiteral("Missing Letters!"));
         QCOMPARE(focusName(), QStringLiteral("Dummy"));
+        QCOMPARE(nameOf(w->Dummy), QStringLiteral("Words that start with: C"));
     }
 
     // Every menu is reached from the keyboard: Alt+F opens the first, the arrows the others.

@@ -172,6 +172,7 @@ void Window1::CreateControls()
     Dummy->setObjectName(QStringLiteral("Dummy"));
     Dummy->setGeometry(-1, 331, 33, 20);
     Dummy->setFocusPolicy(Qt::NoFocus);
+    nameFocusHolder();
 
     Notice = makeLabel(content, "Notice", QString(), {242, 249, 138, 31}, systemFont(18, true),
                        Qt::AlignHCenter | Qt::AlignVCenter);
@@ -349,7 +350,15 @@ void Window1::setMyDictionary(const wordstore::WordStore &words)
 
 void Window1::SelectedLetter_Change()
 {
+    nameFocusHolder();
     Dummy->setFocus();
+}
+
+void Window1::nameFocusHolder()
+{
+    // A screen reader reads the control that takes the focus. The unseen holder has nothing of
+    // its own to show, so it says what a sighted player sees there: the letter just chosen.
+    Dummy->setAccessibleName(Label2->text() + QLatin1Char(' ') + SelectedLetter->currentText());
 }
 
 void Window1::MyNew_Action()

@@ -150,6 +150,7 @@ private:
     void setLB1Rows(const wordstore::WordSelection &rows);
     void selectFirstLB1Row();
     void setLabel3(const QString &text);
+    void nameFocusHolder();
     void setDefault(QPushButton *button, bool on);
     void disableEnterAndClear();
     void loadWordStore();
