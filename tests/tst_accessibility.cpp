@@ -150,17 +150,6 @@ class TestAccessibility : public QObject
     std::optional<DesktopDouble> m_desktop;
     Window1 *w = nullptr;
 
-    bool startDogPuzzle()
-    {
-        w->SelectedLetter->setCurrentIndex(3);
-        for (int i = 0; i < 200; ++i) {
-            QTest::mouseClick(w->MyNew, Qt::LeftButton);
-            if (Module1::RandomWord == QLatin1String("dog"))
-                return true;
-        }
-        return false;
-    }
-
     QPushButton *button(const QString &name) const
     {
         return w->centralWidget()->findChild<QPushButton *>(name);
@@ -203,7 +192,7 @@ private slots:
             QString focus;
         };
         w = freshWindow(kDogFixture);
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         const auto click = [this](const char *name) {
             return [this, name] { QTest::mouseClick(button(QLatin1String(name)), Qt::LeftButton); };
         };
@@ -268,7 +257,7 @@ private slots:
     void hintWhileShownAndAfter()
     {
         w = freshWindow(kDogFixture);
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         typeHere(QStringLiteral("d"));
         QAccessibleInterface *hint = spoken(w->Hint);
         QVERIFY(hint->state().invisible);
@@ -302,7 +291,7 @@ private slots:
         QCOMPARE(labelled.size(), 1);
         QCOMPARE(labelled.first().first->object(), w->MyWord);
 
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         QVERIFY(spoken(w->ScrambledWord)->state().readOnly);
         heard().clear();
         QTest::mouseClick(w->MyLetters, Qt::LeftButton);
@@ -329,7 +318,7 @@ private slots:
     {
         QFETCH(QString, window);
         w = freshWindow(kDogFixture);
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         retypeAndReturn(QStringLiteral("do")); // a verdict and a count on show
         QWidget *top = w;
         if (window == QLatin1String("maintenance"))
@@ -409,7 +398,7 @@ private slots:
         QFETCH(QString, focus);
         w = freshWindow(kDogFixture);
         if (setup != QLatin1String("fresh"))
-            QVERIFY(startDogPuzzle());
+            QVERIFY(startDogPuzzle(w));
         if (setup == QLatin1String("typing")) {
             typeHere(QStringLiteral("do"));
         } else if (setup == QLatin1String("verdict, table focused")) {
@@ -445,7 +434,7 @@ private slots:
         keyHere(Qt::Key_Backtab);
         QCOMPARE(focusName(), QStringLiteral("MyNew"));
 
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         typeHere(QStringLiteral("do")); // Enter enabled, Clear not
         w->SelectedLetter->setFocus(Qt::TabFocusReason);
         QStringList visited{focusName()};
@@ -513,7 +502,7 @@ private slots:
     void letterChosenByKeyboardPressesNothingElse()
     {
         w = freshWindow(kDogFixture);
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         retypeAndReturn(QStringLiteral("dot"));
         QCOMPARE(w->defaultButton(), w->MyClear);
         w->SelectedLetter->setFocus(Qt::TabFocusReason);

@@ -34,18 +34,6 @@ class TestWindow1Game : public QObject
     std::optional<DesktopDouble> m_desktop;
     Window1 *w = nullptr;
 
-    // Presses New with the letter D until the hidden word is "dog".
-    bool startDogPuzzle()
-    {
-        w->SelectedLetter->setCurrentIndex(3);
-        for (int i = 0; i < 200; ++i) {
-            QTest::mouseClick(w->MyNew, Qt::LeftButton);
-            if (Module1::RandomWord == QLatin1String("dog"))
-                return true;
-        }
-        return false;
-    }
-
     void expectButtons(bool enter, bool clear, QPushButton *defaultButton)
     {
         QCOMPARE(w->MyEnter->isEnabled(), enter);
@@ -62,7 +50,7 @@ private slots:
     void newPuzzle()
     {
         w = freshWindow(kDogFixture);
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         QCOMPARE(w->LB2.toStringList(), (QStringList{"do", "dog"}));
         QString letters = w->ScrambledWord->text();
         std::sort(letters.begin(), letters.end());
@@ -111,7 +99,7 @@ private slots:
     void newEmptiesThePreviousRound()
     {
         w = freshWindow(kDogFixture);
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         typeAndReturn(w->MyWord, "do");
         QCOMPARE(w->LB1Rows(), QStringList{"do"});
         QTest::mouseClick(w->MyNew, Qt::LeftButton);
@@ -136,7 +124,7 @@ private slots:
         QFETCH(QStringList, dictionary);
         QFETCH(QString, letter);
         w = freshWindow(QStringList{"cat", "dog"});
-        QVERIFY(startDogPuzzle()); // a puzzle under way, then the tiles mode
+        QVERIFY(startDogPuzzle(w)); // a puzzle under way, then the tiles mode
         QTest::mouseClick(w->MyLetters, Qt::LeftButton);
         w->setMyDictionary(dictionary);
         w->SelectedLetter->setEditText(letter);
@@ -159,7 +147,7 @@ private slots:
     {
         w = freshWindow(kDogFixture);
         prefModule::SoundFlag = true;
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
 
         struct Entry
         {
@@ -206,7 +194,7 @@ private slots:
     {
         w = freshWindow(kDogFixture);
         w->SoundOff()->trigger();
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         typeAndReturn(w->MyWord, "dog");
         QCOMPARE(w->Response->text(), QStringLiteral("Good Word!"));
         QCOMPARE(m_desktop->laserPlays, 0); // the sound is loaded on its first play only
@@ -215,7 +203,7 @@ private slots:
     void typingRules()
     {
         w = freshWindow(kDogFixture);
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         QTest::keyClick(w->MyWord, 'd');
         expectButtons(false, false, nullptr); // one character is not enough
         QTest::keyClick(w->MyWord, 'o');
@@ -236,7 +224,7 @@ private slots:
     void verdictQuotesTheLetterShownNow()
     {
         w = freshWindow(kDogFixture);
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         w->SelectedLetter->setCurrentIndex(6); // G, without pressing New
         typeAndReturn(w->MyWord, "go");
         QCOMPARE(w->Response->text(), QStringLiteral("Not in 'G' Dictionary!"));
@@ -330,7 +318,7 @@ private slots:
     void hint1ShowsTheWordUntilTheTimerFires()
     {
         w = freshWindow(kDogFixture);
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         QTest::mouseClick(w->MyHint1, Qt::LeftButton);
         QVERIFY(w->Hint->isVisible());
         QCOMPARE(w->Hint->text(), QStringLiteral("dog"));
@@ -343,7 +331,7 @@ private slots:
     void hint2ListsTheWordsOfTheLetters()
     {
         w = freshWindow(kDogFixture);
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         typeAndReturn(w->MyWord, "do"); // Clear is the default now
         for (int press = 0; press < 2; ++press) {
             QTest::mouseClick(w->MyHint2, Qt::LeftButton);
@@ -377,7 +365,7 @@ private slots:
         QFETCH(QStringList, dictionary);
         QFETCH(QString, notice);
         w = freshWindow(QStringList{"dog"});
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         // The word list changes under a running puzzle (the maintenance window closed).
         w->setMyDictionary(dictionary);
         QTest::mouseClick(w->MyHint2, Qt::LeftButton);
@@ -539,7 +527,7 @@ private slots:
     void editMenuActsOnTheFocusedField()
     {
         w = freshWindow(kDogFixture);
-        QVERIFY(startDogPuzzle());
+        QVERIFY(startDogPuzzle(w));
         QTest::keyClicks(w->MyWord, "dog");
         w->menuItem("EditSelectAll")->trigger();
         QCOMPARE(w->MyWord->selectedText(), QStringLiteral("dog"));

@@ -8,8 +8,10 @@
 #include "ui/maintenance.h"
 #include "ui/window1.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,6 +61,19 @@ inline Window1 *freshWindow(const std::optional<QStringList> &dictionary = std::
     if (!QTest::qWaitForWindowActive(w))
         qWarning("main window did not become active");
     return w;
+}
+
+// Chooses the letter D and presses New, as a player does, until the hidden word is "dog" (the
+// tests' lists hold few D words). False if it never comes up.
+inline bool startDogPuzzle(Window1 *w)
+{
+    w->SelectedLetter->setCurrentIndex(3);
+    for (int i = 0; i < 200; ++i) {
+        QTest::mouseClick(w->MyNew, Qt::LeftButton);
+        if (Module1::RandomWord == QLatin1String("dog"))
+            return true;
+    }
+    return false;
 }
 
 // The row shown at the top of the results table.
