@@ -23,9 +23,8 @@ char16_t asciiLower(char16_t c)
     return (c >= 'A' && c <= 'Z') ? char16_t(c + ('a' - 'A')) : c;
 }
 
-bool startsWithKey(const WordSelection &rows, qsizetype i, QStringView key)
+bool startsWithKey(QByteArrayView row, QStringView key)
 {
-    const QByteArrayView row = rows.rowBytes(i);
     // An empty word has no first character, so it matches no key (not even an empty one).
     if (row.isEmpty())
         return false;
@@ -40,12 +39,26 @@ bool startsWithKey(const WordSelection &rows, qsizetype i, QStringView key)
     return firstCharacter(start).compare(key, Qt::CaseInsensitive) == 0;
 }
 
+// The rows for which test(row's bytes) holds, in order.
 template <typename Test> WordSelection select(const WordSelection &rows, Test test)
 {
     std::vector<quint32> found;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (test(i))
-            found.push_back(quint32(rows.storeRow(i)));
+    const wordstore::WordStore::Lines lines = rows.store().plainLines();
+    if (rows.isWholeStore() && lines.bytes) {
+        // Every row of one run of lines (the active word list always is): read straight from
+        // the buffer, and the row number is the position.
+        const qsizetype size = rows.size();
+        for (qsizetype i = 0; i < size; ++i) {
+            const quint32 start = lines.starts[i];
+            if (test(QByteArrayView(lines.bytes + start,
+                                    qsizetype(lines.starts[i + 1] - start - 1))))
+                found.push_back(quint32(i));
+        }
+    } else {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (test(rows.rowBytes(i)))
+                found.push_back(quint32(rows.storeRow(i)));
+        }
     }
     found.shrink_to_fit();
     return WordSelection(rows.store(), std::move(found));
@@ -58,17 +71,17 @@ enum class AsciiFit { No, Yes, Decode };
 // The pool's fast path on a row's bytes: letters a to z counted down in a copy of the counts.
 // Any other byte (another character, a blank, part of a longer sequence) sends the row the
 // full way, decoded.
-AsciiFit asciiFit(const char *row, qsizetype size, const TileCounts &counts)
+AsciiFit asciiFit(QByteArrayView row, const TileCounts &counts)
 {
     // Most rows fail on their first letter: test it before copying the counts.
-    if (size > 0) {
+    if (!row.isEmpty()) {
         const unsigned first = unsigned((static_cast<unsigned char>(row[0]) | 0x20) - 'a');
         if (first < 26 && counts[first] == 0)
             return AsciiFit::No;
     }
     TileCounts left = counts;
-    for (qsizetype i = 0; i < size; ++i) {
-        const unsigned index = unsigned((static_cast<unsigned char>(row[i]) | 0x20) - 'a');
+    for (const char c : row) {
+        const unsigned index = unsigned((static_cast<unsigned char>(c) | 0x20) - 'a');
         if (index >= 26)
             return AsciiFit::Decode;
         if (--left[index] < 0)
@@ -81,7 +94,7 @@ AsciiFit asciiFit(const char *row, qsizetype size, const TileCounts &counts)
 
 WordSelection candidateFilter(const WordSelection &dictionary, const QString &letter)
 {
-    return select(dictionary, [&](qsizetype i) { return startsWithKey(dictionary, i, letter); });
+    return select(dictionary, [&](QByteArrayView row) { return startsWithKey(row, letter); });
 }
 
 WordSelection tileSearch(const WordSelection &dictionary, const QString &tiles)
@@ -96,40 +109,23 @@ WordSelection tileSearch(const WordSelection &dictionary, const QString &tiles)
     }
     // Each character of a row needs a tile, and takes at most four bytes.
     const qsizetype maxBytes = 4 * tiles.size();
-    const wordstore::WordStore::Lines lines = dictionary.store().plainLines();
-    if (smallCounts && dictionary.isWholeStore() && lines.bytes) {
-        // Every row of one run of lines (the dictionary, as Hint 2 and the tile search have
-        // it): read straight from the buffer, the row number is the position.
-        std::vector<quint32> found;
-        const qsizetype rows = dictionary.size();
-        for (qsizetype i = 0; i < rows; ++i) {
-            const quint32 start = lines.starts[i];
-            const qsizetype size = qsizetype(lines.starts[i + 1] - start - 1);
-            if (size > maxBytes)
-                continue;
-            const AsciiFit fit = asciiFit(lines.bytes + start, size, counts);
-            if (fit == AsciiFit::Yes ||
-                (fit == AsciiFit::Decode && pool.canMake(dictionary.word(i))))
-                found.push_back(quint32(i));
-        }
-        found.shrink_to_fit();
-        return WordSelection(dictionary.store(), std::move(found));
+    if (!smallCounts) { // a hundred or more of one letter: the full way only
+        return select(dictionary, [&](QByteArrayView row) {
+            return row.size() <= maxBytes && pool.canMake(wordstore::decodeRow(row));
+        });
     }
-    return select(dictionary, [&](qsizetype i) {
-        const QByteArrayView row = dictionary.rowBytes(i);
+    return select(dictionary, [&](QByteArrayView row) {
         if (row.size() > maxBytes)
             return false;
-        const AsciiFit fit =
-            smallCounts ? asciiFit(row.data(), row.size(), counts) : AsciiFit::Decode;
+        const AsciiFit fit = asciiFit(row, counts);
         return fit == AsciiFit::Yes ||
-               (fit == AsciiFit::Decode && pool.canMake(dictionary.word(i)));
+               (fit == AsciiFit::Decode && pool.canMake(wordstore::decodeRow(row)));
     });
 }
 
 WordSelection wordsOfLength(const WordSelection &dictionary, int n)
 {
-    return select(dictionary, [&](qsizetype i) {
-        const QByteArrayView row = dictionary.rowBytes(i);
+    return select(dictionary, [&](QByteArrayView row) {
         // A character takes one to four bytes: skip the count when the size rules it out.
         if (row.size() < n || row.size() > 4 * qsizetype(n))
             return false;
@@ -140,7 +136,7 @@ WordSelection wordsOfLength(const WordSelection &dictionary, int n)
 std::optional<int> firstRowByKey(const WordSelection &rows, const QString &key)
 {
     for (qsizetype row = 0; row < rows.size(); ++row) {
-        if (startsWithKey(rows, row, key))
+        if (startsWithKey(rows.rowBytes(row), key))
             return int(row);
     }
     return std::nullopt;
