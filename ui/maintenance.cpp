@@ -22,6 +22,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -96,7 +97,8 @@ void Maintenance::createControls()
                             boldSystemFont());
     AddWord = makeButton(this, "AddWord", tr("Add Word"), {196, 247, 85, 22}, boldSystemFont());
 
-    NewWord = makeField(this, "NewWord", {18, 247, 166, 22}, arial(12));
+    // Its own font comes when the window is first shown (see showEvent).
+    NewWord = makeField(this, "NewWord", {18, 247, 166, 22}, font());
     // No caption is laid out for the field, so its name says what it takes.
     NewWord->setAccessibleName(tr("New word"));
 
@@ -118,6 +120,17 @@ void Maintenance::createControls()
 
     addListCopyMenu(Wordwell, m_model);
     acceptWordFileDrops(this);
+}
+
+void Maintenance::showEvent(QShowEvent *event)
+{
+    // The window that start-up makes only to load the word list is never shown: a field laid
+    // out in a font of its own would cost it a font match, a tenth of start-up.
+    if (!m_fieldFontSet) {
+        NewWord->setFont(arial(12));
+        m_fieldFontSet = true;
+    }
+    QWidget::showEvent(event);
 }
 
 const wordstore::WordStore &Maintenance::wordStore() const

@@ -60,6 +60,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -89,6 +90,7 @@ private:
 
     WordListModel *m_model;
     DefaultButtonRole *m_defaultButton;
+    bool m_fieldFontSet = false;
     // Set when the word-list file exists but could not be read: the list then shows the
     // default set, and edits are not saved over the user's file until the user asks for the
     // default set explicitly.
