@@ -368,15 +368,10 @@ QString importSummary(const QStringList &fileNames, Mode mode, const ImportedWor
 QByteArray exportBytes(const WordSelection &rows)
 {
     // A whole list of valid UTF-8 is its own file: its bytes are shared, not copied.
-    if (rows.size() == rows.store().size()) {
-        bool inOrder = true;
-        for (qsizetype i = 0; i < rows.size() && inOrder; ++i)
-            inOrder = rows.storeRow(i) == i;
-        if (inOrder) {
-            QByteArray whole = rows.store().serialize();
-            if (whole.isValidUtf8())
-                return whole;
-        }
+    if (rows.isWholeStore()) {
+        QByteArray whole = rows.store().serialize();
+        if (whole.isValidUtf8())
+            return whole;
     }
     QByteArray out;
     for (qsizetype i = 0; i < rows.size(); ++i) {

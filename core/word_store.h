@@ -54,10 +54,6 @@ public:
     WordStore inserted(qsizetype row, QByteArrayView bytes) const;
     WordStore removed(qsizetype row) const;
 
-    // The same rows, each followed by "\n", in one buffer (this one's when it already is): the
-    // layout that the searches read fastest.
-    WordStore withPlainLines() const { return WordStore(plainData()); }
-
     // The rows as one run of lines, for loops over every row: row i is bytes[starts[i]] up to
     // the "\n" before starts[i + 1]. Null bytes when the rows keep other line ends.
     struct Lines

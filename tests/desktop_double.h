@@ -17,14 +17,9 @@
 #include <functional>
 #include <optional>
 
-class DesktopDouble : public SystemDesktop
+class DesktopDouble : public InstalledDesktop
 {
 public:
-    DesktopDouble() : m_previous(installDesktop(this)) {}
-    ~DesktopDouble() override { installDesktop(m_previous); }
-    DesktopDouble(const DesktopDouble &) = delete;
-    DesktopDouble &operator=(const DesktopDouble &) = delete;
-
     QList<QUrl> opened;
     int beeps = 0;
     QStringList messages; // the text of every message box run
@@ -83,7 +78,4 @@ public:
         return screenHeight ? *screenHeight : SystemDesktop::availableScreenHeight();
     }
     void playLaser() override { ++laserPlays; }
-
-private:
-    Desktop *m_previous;
 };

@@ -19,3 +19,17 @@ public:
     int availableScreenHeight() override;
     void playLaser() override;
 };
+
+// The system desktop put in place of the one in use for as long as it lives, and the previous
+// one back when it goes: the base of the stand-ins that tests and benchmarks install.
+class InstalledDesktop : public SystemDesktop
+{
+public:
+    InstalledDesktop() : m_previous(installDesktop(this)) {}
+    ~InstalledDesktop() override { installDesktop(m_previous); }
+    InstalledDesktop(const InstalledDesktop &) = delete;
+    InstalledDesktop &operator=(const InstalledDesktop &) = delete;
+
+private:
+    Desktop *m_previous;
+};
