@@ -5,13 +5,14 @@
 // linear action grows about 3.3 times). Never fails on time.
 #include "core/module1.h"
 #include "core/preferences.h"
+#include "core/user_word_list.h"
 #include "core/word_list_file.h"
 #include "offscreen_session.h"
 #include "quiet_desktop.h"
 #include "timing.h"
-#include "ui/app.h"
-#include "ui/maintenance.h"
-#include "ui/window1.h"
+#include "ui/app/app.h"
+#include "ui/game/window1.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +32,13 @@
 #include <vector>
 
 namespace {
+
+// The user's word list, one for the whole run as in the program.
+wordstore::UserWordList &userWordList()
+{
+    static wordstore::UserWordList list;
+    return list;
+}
 
 // Made-up variants of every default word, taken transform by transform until the list is big
 // enough: words a player's list might hold, of mixed lengths and first letters.
@@ -224,12 +232,12 @@ struct Bench
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         };
         record("maintenance open" + tag, medianMs(runs, closeWindow, [] {
-                   Maintenance *m = Maintenance::instance();
+                   Maintenance *m = Maintenance::instance(userWordList());
                    m->show();
                    settle(m->Wordwell);
                }));
         closeWindow();
-        Maintenance *m = Maintenance::instance();
+        Maintenance *m = Maintenance::instance(userWordList());
         m->show();
         (void)QTest::qWaitForWindowExposed(m);
         int n = 0;
@@ -258,7 +266,7 @@ struct Bench
         record("maintenance close" + tag, medianMs(
                                               runs,
                                               [&] {
-                                                  m = Maintenance::instance();
+                                                  m = Maintenance::instance(userWordList());
                                                   m->show();
                                                   QCoreApplication::processEvents();
                                               },
@@ -275,7 +283,7 @@ struct Bench
                 old->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             wordstore::saveWordListFile(wordListPath(config), unsorted);
-            m = Maintenance::instance();
+            m = Maintenance::instance(userWordList());
             m->show();
             settle(m->Wordwell);
         };

@@ -1,8 +1,9 @@
 // Times the word-list window with the 51,949-word default set: opening it (creation, loading,
 // show and first paint), adding a word, deleting a word, and restoring the default set. Each
 // figure is the median of several runs, including the rewrite of the word-list file.
+#include "core/user_word_list.h"
 #include "timing.h"
-#include "ui/maintenance.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,13 @@
 #include <vector>
 
 namespace {
+
+// The user's word list, one for the whole run as in the program.
+wordstore::UserWordList &userWordList()
+{
+    static wordstore::UserWordList list;
+    return list;
+}
 
 constexpr double kBudgetMs = 50.0;
 
@@ -53,7 +61,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int runs = 15;
     const auto nothing = [] {};
-    const auto open = [] { Maintenance::instance()->show(); };
+    const auto open = [] { Maintenance::instance(userWordList())->show(); };
     const auto closeAndRemoveFile = [&] {
         closeWindow();
         QFile::remove(config.filePath(QStringLiteral("tilewiseaiddictionary.txt")));
@@ -62,7 +70,7 @@ int main(int argc, char **argv)
     report("open, reading the file", medianMs(runs, closeWindow, open));
 
     closeWindow();
-    Maintenance *w = Maintenance::instance();
+    Maintenance *w = Maintenance::instance(userWordList());
     w->show();
     if (!QTest::qWaitForWindowExposed(w))
         return 1;

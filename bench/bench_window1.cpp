@@ -7,9 +7,9 @@
 #include "offscreen_session.h"
 #include "quiet_desktop.h"
 #include "timing.h"
-#include "ui/app.h"
-#include "ui/maintenance.h"
-#include "ui/window1.h"
+#include "ui/app/app.h"
+#include "ui/game/window1.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QApplication>
 #include <QComboBox>

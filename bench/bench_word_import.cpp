@@ -4,14 +4,15 @@
 // time the GUI thread went without running its event loop during the import (the window's
 // responsiveness), and an export of the million-word list against one save of it. Prints
 // figures and ratios; never fails on time.
+#include "core/user_word_list.h"
 #include "core/word_import.h"
 #include "core/word_list_file.h"
 #include "offscreen_session.h"
 #include "quiet_desktop.h"
 #include "timing.h"
-#include "ui/maintenance.h"
-#include "ui/window1.h"
-#include "ui/word_list_transfer.h"
+#include "ui/game/window1.h"
+#include "ui/word_list/maintenance.h"
+#include "ui/word_list/word_list_transfer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -112,7 +113,8 @@ int main(int argc, char *argv[])
         runs, bench::nothing, [&] { wordstore::saveWordListFile(listPath, merged->words); });
 
     // The whole command, from the chosen file to the game holding the list.
-    Window1 *w = Window1::instance();
+    wordstore::UserWordList wordList;
+    Window1 *w = Window1::instance(wordList);
     w->show();
     double longestStallMs = 0;
     const bench::Figures import = bench::measure(
@@ -133,7 +135,7 @@ int main(int argc, char *argv[])
             });
             ticks.start();
             sinceTick.start();
-            importWordFiles(w, {importPath});
+            importWordFiles(w, wordList, {importPath});
         });
     if (w->MyDictionary.size() != merged->words.size())
         std::printf("the game's list has %lld words, not %lld\n",

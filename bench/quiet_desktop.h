@@ -1,7 +1,7 @@
 #pragma once
 // The system desktop without its sound and without ending the event loop, installed for as long
 // as it lives: a benchmark closes and reopens the main window many times in one process.
-#include "ui/system_desktop.h"
+#include "ui/desktop/system_desktop.h"
 
 class QuietDesktop : public InstalledDesktop
 {

@@ -35,3 +35,24 @@ function(tilewise_check_layer library folder)
     add_custom_target(${library}_layer_check DEPENDS ${stamp})
     add_dependencies(${library} ${library}_layer_check)
 endfunction()
+
+# The rooms inside ui/ (see cmake/check_ui_rooms.cmake): read before the library compiles, so
+# that the build fails while a file includes a room it must not, or files include each other
+# in a circle.
+#   tilewise_check_ui_rooms(<library> "<room:rooms>;...")
+function(tilewise_check_ui_rooms library rules)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_SOURCE_DIR}/ui/*.cpp ${CMAKE_SOURCE_DIR}/ui/*.h)
+    list(JOIN rules "|" joined)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${library}_room_check.stamp)
+    set(script ${CMAKE_SOURCE_DIR}/cmake/check_ui_rooms.cmake)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DUI_DIR=${CMAKE_SOURCE_DIR}/ui -DROOM_RULES=${joined}
+                -P ${script}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${sources} ${script}
+        COMMENT "Checking the rooms of ui/"
+        VERBATIM)
+    add_custom_target(${library}_room_check DEPENDS ${stamp})
+    add_dependencies(${library} ${library}_room_check)
+endfunction()

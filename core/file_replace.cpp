@@ -6,7 +6,8 @@
 
 #include <csignal>
 
-bool replaceFileAtomically(const QString &path, const QByteArray &bytes)
+bool replaceFileAtomically(const QString &path, const QByteArray &bytes,
+                           const std::function<bool()> &beforeRename)
 {
     if (path.isEmpty() || !QFileInfo(path).absoluteDir().mkpath(QStringLiteral(".")))
         return false;
@@ -20,7 +21,7 @@ bool replaceFileAtomically(const QString &path, const QByteArray &bytes)
         return false;
     // flush() before commit(): commit() does not notice a failure while flushing the last
     // buffered bytes, and would then rename a truncated file over the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || (beforeRename && !beforeRename())) {
         file.cancelWriting();
         file.commit(); // removes the temporary file
         return false;

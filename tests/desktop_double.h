@@ -4,7 +4,7 @@
 // never opens, plays or ends anything, nor shows a dialog of the desktop's. Make one per test (a
 // member set up in init() and reset in cleanup(), or a local), so that every test starts from a
 // clean record and the real desktop is back once the test ends.
-#include "ui/system_desktop.h"
+#include "ui/desktop/system_desktop.h"
 
 #include <QAbstractButton>
 #include <QList>

@@ -2,7 +2,7 @@
 #include "desktop_double.h"
 
 #include "core/preferences.h"
-#include "ui/about_box.h"
+#include "ui/help/about_box.h"
 #include "version.h"
 
 #include <QLabel>

@@ -4,11 +4,11 @@
 // pressed, and the Tab chains of the windows.
 #include "window1_test_support.h"
 
-#include "ui/about_box.h"
-#include "ui/help_window.h"
-#include "ui/maintenance.h"
-#include "ui/self_test.h"
-#include "ui/update_window.h"
+#include "ui/help/about_box.h"
+#include "ui/help/help_window.h"
+#include "ui/update/self_test.h"
+#include "ui/update/update_window.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -322,7 +322,7 @@ private slots:
         retypeAndReturn(QStringLiteral("do")); // a verdict and a count on show
         QWidget *top = w;
         if (window == QLatin1String("maintenance"))
-            top = Maintenance::instance();
+            top = Maintenance::instance(w->wordList());
         else if (window == QLatin1String("about"))
             top = AboutBox::instance();
         else if (window == QLatin1String("self test"))

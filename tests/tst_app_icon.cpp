@@ -1,5 +1,5 @@
 // The drawn icon matches the hand-written SVG that is installed beside its PNG sizes.
-#include "ui/app_icon.h"
+#include "ui/app/app_icon.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

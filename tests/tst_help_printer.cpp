@@ -1,9 +1,9 @@
 // Print Help, printed to PDF through the print-dialog seam and read back with pdftotext -bbox:
 // pages, where the text and the footers land, and what happens to the help window.
 #include "desktop_double.h"
-#include "ui/help_printer.h"
-#include "ui/help_text.h"
-#include "ui/help_window.h"
+#include "ui/help/help_printer.h"
+#include "ui/help/help_text.h"
+#include "ui/help/help_window.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -143,7 +143,7 @@ class TestHelpPrinter : public QObject
                 qFatal("the help window is not open");
             help->FilePrintHelp()->trigger();
         } else {
-            if (!printHelpText())
+            if (!Help::printHelpText())
                 qFatal("Print Help returned false");
         }
         if (m_desktop->printDialogs != dialogsBefore + 1)
@@ -342,7 +342,7 @@ private slots:
         if (helpOpen)
             help->FilePrintHelp()->trigger();
         else
-            QVERIFY(printHelpText());
+            QVERIFY(Help::printHelpText());
         QCOMPARE(m_desktop->printDialogs, 1);
         QCOMPARE(Help::existing(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,5 +1,5 @@
 // The help text's layout and the fixed table of its heading lines.
-#include "ui/help_text.h"
+#include "ui/help/help_text.h"
 
 #include <QtTest>
 

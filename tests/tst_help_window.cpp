@@ -1,9 +1,9 @@
 // The help window: its menu bar, the styled text, single instance, lost edits, the hidden
 // selection button and Print Help's shortcut.
 #include "desktop_double.h"
-#include "ui/help_printer.h"
-#include "ui/help_text.h"
-#include "ui/help_window.h"
+#include "ui/help/help_printer.h"
+#include "ui/help/help_text.h"
+#include "ui/help/help_window.h"
 
 #include <QMenuBar>
 #include <QPushButton>

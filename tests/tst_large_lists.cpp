@@ -4,10 +4,11 @@
 // big unsorted file with long lines.
 #include "core/finders.h"
 #include "core/letter_pool.h"
+#include "core/user_word_list.h"
 #include "core/word_check.h"
 #include "core/word_list_file.h"
 #include "core/word_store.h"
-#include "ui/maintenance.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -380,7 +381,9 @@ void TestLargeLists::windowEditsOfBigUnsortedFile()
     const QString path = m_config.filePath(QString::fromLatin1(wordstore::kWordListFileName));
     QVERIFY(wordstore::saveWordListFile(path, words));
 
-    Maintenance *w = Maintenance::instance();
+    wordstore::UserWordList list;
+    Maintenance *w = Maintenance::instance(list);
+    const std::unique_ptr<Maintenance> closedAtTheEnd(w); // before the list it shows goes
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->words(), words);

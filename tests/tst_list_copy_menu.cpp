@@ -5,7 +5,7 @@
 
 #include "core/word_list_file.h"
 #include "file_test_support.h"
-#include "ui/maintenance.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QAccessible>
 #include <QClipboard>

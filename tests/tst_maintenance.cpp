@@ -2,8 +2,10 @@
 // default set, jumping by key, and what the word-list file holds after each step.
 #include "core/module1.h"
 #include "core/preferences_folder.h"
+#include "core/user_word_list.h"
 #include "core/word_list_file.h"
-#include "ui/maintenance.h"
+#include "file_test_support.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,37 +27,7 @@
 
 #include <sys/stat.h>
 
-#include <linux/capability.h>
 #include <optional>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-// For the rest of a scope, file permissions apply even to root: the capabilities that let it
-// read and write any file are dropped from the effective set and restored afterwards.
-class PermissionsEnforced
-{
-public:
-    PermissionsEnforced()
-    {
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_changed = syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~PermissionsEnforced()
-    {
-        if (m_changed)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-    PermissionsEnforced(const PermissionsEnforced &) = delete;
-    PermissionsEnforced &operator=(const PermissionsEnforced &) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2] = {};
-    bool m_changed = false;
-};
 
 class TestMaintenance : public QObject
 {
@@ -78,7 +50,6 @@ private slots:
     void fileIsReadUpToFirstEmptyLine();
     void unorderedFileKeepsOrderUntilEdit();
     void openAndCloseWithoutEditDoesNotWrite();
-    void startUpSequenceNeverShowsWindow();
     void emptyAddAndDeleteWithoutSelectionChangeNothing();
     void fileProblemsKeepWindowWorking();
     void unreadableFileIsNeverOverwrittenByEdits();
@@ -121,8 +92,8 @@ private:
     // Opens the window on screen (offscreen platform) and records what it hands over.
     Maintenance *openShown()
     {
-        Maintenance *w = Maintenance::instance();
-        m_closed = std::make_unique<QSignalSpy>(w, &Maintenance::wordListClosed);
+        Maintenance *w = Maintenance::instance(*m_list);
+        m_closed = std::make_unique<QSignalSpy>(m_list.get(), &wordstore::UserWordList::published);
         w->show();
         if (!QTest::qWaitForWindowExposed(w))
             return nullptr;
@@ -162,6 +133,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<wordstore::UserWordList> m_list; // the program's one user word list
     std::unique_ptr<QSignalSpy> m_closed;
 };
 
@@ -172,6 +144,7 @@ void TestMaintenance::init()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     QCOMPARE(prefsfolder::path(), m_config->path());
     Module1::NoWords = -1;
+    m_list = std::make_unique<wordstore::UserWordList>();
 }
 
 void TestMaintenance::cleanup()
@@ -181,6 +154,7 @@ void TestMaintenance::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Maintenance::existing());
     m_closed.reset();
+    m_list.reset();
 }
 
 void TestMaintenance::firstRunWritesDefaultSet()
@@ -429,26 +403,6 @@ void TestMaintenance::openAndCloseWithoutEditDoesNotWrite()
     QCOMPARE(QFileInfo(filePath()).lastModified(), before);
 }
 
-void TestMaintenance::startUpSequenceNeverShowsWindow()
-{
-    // What the main window does at start: create, connect, close, never shown.
-    Maintenance *w = Maintenance::instance();
-    QVERIFY(!w->isVisible());
-    QCOMPARE(Maintenance::existing(), w);
-    QStringList handedOver;
-    connect(
-        w, &Maintenance::wordListClosed, this,
-        [&handedOver](const wordstore::WordStore &words) { handedOver = words.toStringList(); });
-    w->close();
-    for (QWindow *window : QGuiApplication::topLevelWindows())
-        QVERIFY(!window->isVisible());
-
-    QCOMPARE(handedOver, wordstore::defaultWordSet());
-    QCOMPARE(fileWords(), wordstore::defaultWordSet());
-    QVERIFY(!Maintenance::existing());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void TestMaintenance::emptyAddAndDeleteWithoutSelectionChangeNothing()
 {
     const QByteArray original("cat\ndog\n");
@@ -514,7 +468,7 @@ void TestMaintenance::unreadableFileIsNeverOverwrittenByEdits()
     const QByteArray original("my\nown\nwords\n");
     writeFile(original);
     QVERIFY(QFile::setPermissions(filePath(), QFile::WriteOwner)); // writable, not readable
-    const PermissionsEnforced enforced;
+    const filetest::PermissionsEnforced enforced;
     if (QFile(filePath()).open(QIODevice::ReadOnly))
         QSKIP("this process reads files whatever their permissions");
 
@@ -607,7 +561,7 @@ void TestMaintenance::closingHandsOverAndNextInstanceRereads()
     writeFile("cat\n");
     Maintenance *first = openShown();
     QVERIFY(first);
-    QCOMPARE(Maintenance::instance(), first);
+    QCOMPARE(Maintenance::instance(*m_list), first);
     QTest::keyClicks(first->NewWord, QStringLiteral("bee"));
     QTest::keyClick(first->NewWord, Qt::Key_Return);
     QCOMPARE(closeAndTakeList(first), (QStringList{"bee", "cat"}));

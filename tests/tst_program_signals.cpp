@@ -1,7 +1,7 @@
 // Termination signals and the file-size limit. Mostly the built program as a separate process,
 // as a desktop session or a shell treats it: it ends normally on termination signals however
 // many arrive, and a save that the file-size limit stops does not end it.
-#include "ui/termination_signals.h"
+#include "ui/app/termination_signals.h"
 
 #include <QCoreApplication>
 #include <QDir>

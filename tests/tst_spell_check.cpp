@@ -2,10 +2,10 @@
 // words as the player types, suggestions and "Add to Dictionary" in the context menu, nothing
 // flagged in the help's own text, no marks on paper, and a quiet text area without a dictionary.
 #include "core/spell_checker.h"
-#include "ui/help_text.h"
-#include "ui/help_window.h"
-#include "ui/spell_check_highlighter.h"
-#include "ui/styled_text_printer.h"
+#include "ui/help/help_text.h"
+#include "ui/help/help_window.h"
+#include "ui/help/spell_check_highlighter.h"
+#include "ui/help/styled_text_printer.h"
 
 #include <QApplication>
 #include <QMenu>

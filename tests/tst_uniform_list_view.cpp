@@ -1,6 +1,6 @@
 // The list view that places rows by number: where rows are, what a click or a key reaches,
 // scrolling to a row, and rows inserted and removed, in both scroll modes.
-#include "ui/uniform_list_view.h"
+#include "ui/kit/uniform_list_view.h"
 
 #include <QScrollBar>
 #include <QStringListModel>

@@ -2,8 +2,8 @@
 // version window that starts it.
 #include "desktop_double.h"
 #include "net/update_document.h"
-#include "ui/self_test.h"
-#include "ui/update_window.h"
+#include "ui/update/self_test.h"
+#include "ui/update/update_window.h"
 #include "update_server.h"
 #include "version.h"
 
@@ -92,7 +92,6 @@ void TestUpdateWindow::initTestCase()
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     // Stands in for the main window, which the check gives the focus back to.
     mainWindow = new QWidget;
-    mainWindow->setObjectName("Window1");
     mainWindow->show();
     QVERIFY(QTest::qWaitForWindowActive(mainWindow));
 }
@@ -166,6 +165,12 @@ void TestUpdateWindow::cleanupTestCase()
 void TestUpdateWindow::startCheck()
 {
     updateWindow *window = updateWindow::instance();
+    // As the version window's Check for Updates tells it.
+    window->setNeighbours({[] {
+                               if (selfTest *version = selfTest::existing())
+                                   version->close();
+                           },
+                           mainWindow});
     window->show();
     QCOMPARE(updateWindow::instance(), window);
 }
@@ -429,10 +434,10 @@ void TestUpdateWindow::cancelWhileWaiting()
 
 void TestUpdateWindow::versionWindow()
 {
-    showSelfTest();
+    showSelfTest(mainWindow);
     selfTest *window = selfTest::existing();
     QVERIFY(window && window->isVisible());
-    showSelfTest();
+    showSelfTest(mainWindow);
     QCOMPARE(selfTest::existing(), window);
 
     QCOMPARE(window->windowTitle(), QString("Self Test"));
@@ -458,14 +463,14 @@ void TestUpdateWindow::versionWindow()
 
     window->close();
     QTRY_VERIFY(!selfTest::existing());
-    showSelfTest(); // a fresh window after closing
+    showSelfTest(mainWindow); // a fresh window after closing
     QVERIFY(selfTest::existing());
 }
 
 void TestUpdateWindow::versionWindowReturnStartsCheck()
 {
     server->answer(200, document(current, "", "").toUtf8());
-    showSelfTest();
+    showSelfTest(mainWindow);
     selfTest *window = selfTest::existing();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,

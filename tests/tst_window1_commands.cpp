@@ -2,9 +2,9 @@
 // and Print Help, chosen through the real menu items.
 #include "window1_test_support.h"
 
-#include "ui/about_box.h"
-#include "ui/help_window.h"
-#include "ui/self_test.h"
+#include "ui/help/about_box.h"
+#include "ui/help/help_window.h"
+#include "ui/update/self_test.h"
 
 #include <QAction>
 #include <QMenuBar>

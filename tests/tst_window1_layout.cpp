@@ -43,7 +43,7 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(Window1::existing(), w);
-        QCOMPARE(Window1::instance(), w);
+        QCOMPARE(Window1::instance(w->wordList()), w);
     }
 
     void controls_data()

@@ -4,8 +4,8 @@
 
 #include "core/placement.h"
 #include "core/word_list_file.h"
-#include "ui/app.h"
-#include "ui/maintenance.h"
+#include "ui/app/app.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -64,9 +64,10 @@ Window1 *startWindow(bool show = true)
 {
     discardWindow();
     delete Maintenance::existing();
+    wordListSlot().reset(); // a new run makes its word list afresh
     prefModule::reset();
     Module1::MyLettersFlag = false;
-    Window1 *w = Window1::instance();
+    Window1 *w = Window1::instance(wordList());
     if (!show)
         return w;
     w->show();

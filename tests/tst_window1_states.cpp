@@ -4,7 +4,7 @@
 // command must leave. A button that is disabled in that history is clicked too: nothing changes.
 #include "window1_test_support.h"
 
-#include "ui/maintenance.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(paste(w->MyWord), longText.size());
         QTest::mouseClick(w->MyLetters, Qt::LeftButton);
         QCOMPARE(paste(w->ScrambledWord), longText.size());
-        Maintenance *m = Maintenance::instance();
+        Maintenance *m = Maintenance::instance(w->wordList());
         m->show();
         QCOMPARE(paste(m->NewWord), longText.size());
         m->close();

@@ -2,12 +2,13 @@
 // opens it gets a fresh window, never the closed one that is about to be deleted.
 #include "desktop_double.h"
 
-#include "ui/about_box.h"
-#include "ui/help_window.h"
-#include "ui/maintenance.h"
-#include "ui/self_test.h"
-#include "ui/update_window.h"
-#include "ui/window1.h"
+#include "core/user_word_list.h"
+#include "ui/game/window1.h"
+#include "ui/help/about_box.h"
+#include "ui/help/help_window.h"
+#include "ui/update/self_test.h"
+#include "ui/update/update_window.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -24,9 +25,23 @@ struct Kind
     std::function<QWidget *()> existing;
 };
 
+// The user's word list that the game and Word Maintenance are given.
+wordstore::UserWordList &wordList()
+{
+    static wordstore::UserWordList list;
+    return list;
+}
+
 template <typename Window> Kind kindOf()
 {
     return {[] { return static_cast<QWidget *>(Window::instance()); },
+            [] { return static_cast<QWidget *>(Window::existing()); }};
+}
+
+// The game and Word Maintenance are made over the user's word list.
+template <typename Window> Kind kindOverWordList()
+{
+    return {[] { return static_cast<QWidget *>(Window::instance(wordList())); },
             [] { return static_cast<QWidget *>(Window::existing()); }};
 }
 
@@ -52,8 +67,8 @@ private slots:
     void aClosedWindowMakesWayForAFreshOne_data()
     {
         QTest::addColumn<Kind>("kind");
-        QTest::addRow("Window1") << kindOf<Window1>();
-        QTest::addRow("Maintenance") << kindOf<Maintenance>();
+        QTest::addRow("Window1") << kindOverWordList<Window1>();
+        QTest::addRow("Maintenance") << kindOverWordList<Maintenance>();
         QTest::addRow("Help") << kindOf<Help>();
         QTest::addRow("AboutBox") << kindOf<AboutBox>();
         QTest::addRow("selfTest") << kindOf<selfTest>();

@@ -3,10 +3,11 @@
 // behind it (WCAG contrast of at least 4.5 : 1), and no caption is cut at its edges.
 #include "window1_test_support.h"
 
-#include "ui/about_box.h"
-#include "ui/help_window.h"
-#include "ui/maintenance.h"
-#include "ui/self_test.h"
+#include "core/user_word_list.h"
+#include "ui/help/about_box.h"
+#include "ui/help/help_window.h"
+#include "ui/update/self_test.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QHash>
 #include <QLabel>
@@ -181,7 +182,8 @@ private slots:
 
     void maintenanceWindow()
     {
-        Maintenance *m = Maintenance::instance();
+        wordstore::UserWordList list;
+        Maintenance *m = Maintenance::instance(list);
         QTest::keyClicks(m->NewWord, QStringLiteral("qqqx"));
         checkReadable(m);
         // The new-word field is black on white, as designed.

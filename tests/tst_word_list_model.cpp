@@ -1,6 +1,6 @@
 // The word lists' model answers the views' type-ahead search from the rows' bytes; its answer
 // must be the one Qt's own search over the shown texts gives, for every start row.
-#include "ui/word_list_model.h"
+#include "ui/kit/word_list_model.h"
 
 #include <QListView>
 #include <QTest>

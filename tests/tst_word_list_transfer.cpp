@@ -6,7 +6,7 @@
 #include "core/word_list_file.h"
 #include "core/word_list_sync.h"
 #include "file_test_support.h"
-#include "ui/maintenance.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QAbstractButton>
 #include <QDir>

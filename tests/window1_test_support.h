@@ -4,9 +4,10 @@
 // its status instead of ending the test's event loops.
 #include "core/module1.h"
 #include "core/preferences.h"
+#include "core/user_word_list.h"
 #include "desktop_double.h"
-#include "ui/maintenance.h"
-#include "ui/window1.h"
+#include "ui/game/window1.h"
+#include "ui/word_list/maintenance.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,6 +30,22 @@ struct PrivateConfigFolder
     QString file(const QString &name) const { return dir.filePath(name); }
 };
 
+// The user's word list that the windows under test share, as the program's windows share the
+// one the program makes for its whole run.
+inline std::unique_ptr<wordstore::UserWordList> &wordListSlot()
+{
+    static std::unique_ptr<wordstore::UserWordList> list;
+    return list;
+}
+
+// The shared word list, made on first use (its file is the one in the preferences folder).
+inline wordstore::UserWordList &wordList()
+{
+    if (!wordListSlot())
+        wordListSlot() = std::make_unique<wordstore::UserWordList>();
+    return *wordListSlot();
+}
+
 // Deletes the main window, if any, without running its close handler.
 inline void discardWindow()
 {
@@ -49,11 +66,14 @@ inline void discardWindows()
 inline Window1 *freshWindow(const std::optional<QStringList> &dictionary = std::nullopt)
 {
     discardWindow();
+    // A fresh list too, read from the preferences folder the test uses now.
+    delete Maintenance::existing();
+    wordListSlot().reset();
     Module1::MyLettersFlag = false;
     Module1::RandomWord.clear();
     Module1::Word.clear();
     prefModule::reset();
-    Window1 *w = Window1::instance();
+    Window1 *w = Window1::instance(wordList());
     if (dictionary)
         w->setMyDictionary(*dictionary);
     w->show();

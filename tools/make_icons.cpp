@@ -1,6 +1,6 @@
 // Writes the program's icon as PNG files for the icon theme:
 //   make_icons <hicolor folder> <size>...  ->  <hicolor folder>/<n>x<n>/apps/tilewise-aid.png
-#include "ui/app_icon.h"
+#include "ui/app/app_icon.h"
 
 #include <QDir>
 #include <cstdio>

@@ -5,9 +5,9 @@
 //
 //   tilewise_screenshot OUTPUT.png
 #include "core/module1.h"
-#include "ui/app.h"
-#include "ui/app_icon.h"
-#include "ui/window1.h"
+#include "ui/app/app.h"
+#include "ui/app/app_icon.h"
+#include "ui/game/window1.h"
 #include "version.h"
 
 #include <QApplication>

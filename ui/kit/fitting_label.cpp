@@ -1,0 +1,26 @@
+#include "ui/kit/fitting_label.h"
+
+#include <QPainter>
+
+void FittingLabel::paintEvent(QPaintEvent *event)
+{
+    const QRect area = contentsRect();
+    const QString shown = text();
+    // A block of several lines wraps instead.
+    if (wordWrap() || shown.isEmpty() || fontMetrics().horizontalAdvance(shown) <= area.width()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFont smaller = font();
+    qreal size = smaller.pointSizeF() > 0 ? smaller.pointSizeF() : QFontInfo(smaller).pointSizeF();
+    // Text width does not scale exactly with the size, so step down until it fits.
+    do {
+        size = qMax<qreal>(1, size - 0.5);
+        smaller.setPointSizeF(size);
+    } while (size > 1 && QFontMetrics(smaller).horizontalAdvance(shown) > area.width());
+
+    QPainter painter(this);
+    painter.setFont(smaller);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(area, int(alignment()), shown);
+}
