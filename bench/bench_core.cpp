@@ -4,6 +4,7 @@
 #include "core/puzzle.h"
 #include "core/word_list_file.h"
 #include "core/word_store.h"
+#include "reference/plain_word_lists.h"
 #include "timing.h"
 
 #include <QCoreApplication>

@@ -6,6 +6,7 @@
 #include "core/word_list_file.h"
 #include "offscreen_session.h"
 #include "quiet_desktop.h"
+#include "reference/plain_word_lists.h"
 #include "timing.h"
 #include "ui/app/app.h"
 #include "ui/game/window1.h"

@@ -9,6 +9,7 @@
 #include "core/word_list_file.h"
 #include "offscreen_session.h"
 #include "quiet_desktop.h"
+#include "reference/plain_word_lists.h"
 #include "timing.h"
 #include "ui/game/window1.h"
 #include "ui/word_list/maintenance.h"

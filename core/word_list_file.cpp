@@ -20,17 +20,6 @@ QString wordListPath()
     return prefsfolder::filePath(QString::fromLatin1(kWordListFileName));
 }
 
-const QStringList &defaultWordSet()
-{
-    static const QStringList words = defaultWordStore().toStringList();
-    return words;
-}
-
-QStringList parseWordList(const QByteArray &bytes)
-{
-    return WordStore::fromFileBytes(bytes).toStringList();
-}
-
 QByteArray serializeWordList(const QStringList &words)
 {
     // Encoded straight into one buffer: no temporary text per word.
@@ -60,22 +49,9 @@ LoadResult loadWordListFile(const QString &path, WordStore *words)
     return LoadResult::Loaded;
 }
 
-LoadResult loadWordListFile(const QString &path, QStringList *words)
-{
-    WordStore store;
-    const LoadResult result = loadWordListFile(path, &store);
-    *words = store.toStringList();
-    return result;
-}
-
 bool saveWordListFile(const QString &path, const WordStore &words)
 {
     return replaceFileAtomically(path, words.serialize());
-}
-
-bool saveWordListFile(const QString &path, const QStringList &words)
-{
-    return replaceFileAtomically(path, serializeWordList(words));
 }
 
 QString formatCount(qint64 n)
@@ -120,55 +96,6 @@ bool wordLessThan(const QString &a, const QString &b)
     if (folded != 0)
         return folded < 0;
     return QString::compare(a, b, Qt::CaseSensitive) < 0;
-}
-
-void sortWords(QStringList &words)
-{
-    // The keys decide most comparisons without reaching the words' characters; the words
-    // travel with their keys, so the sorted list is read back in order, not gathered.
-    struct Keyed
-    {
-        SortKey key;
-        QString word;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(words.size());
-    for (QString &word : words) {
-        const SortKey key = sortKey(word);
-        keyed.push_back({key, std::move(word)});
-    }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        return wordLessThan(a.word, b.word);
-    });
-    qsizetype row = 0;
-    for (Keyed &entry : keyed)
-        words[row++] = std::move(entry.word);
-}
-
-static bool isSorted(const QStringList &words)
-{
-    return std::is_sorted(words.cbegin(), words.cend(), wordLessThan);
-}
-
-void addWordSorted(QStringList &words, const QString &word)
-{
-    if (isSorted(words)) {
-        const auto at = std::upper_bound(words.cbegin(), words.cend(), word, wordLessThan);
-        words.insert(at - words.cbegin(), word);
-    } else {
-        words.append(word);
-        sortWords(words);
-    }
-}
-
-void removeRowSorted(QStringList &words, int row)
-{
-    if (row >= 0 && row < words.size())
-        words.removeAt(row);
-    if (!isSorted(words))
-        sortWords(words);
 }
 
 } // namespace wordstore

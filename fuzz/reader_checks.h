@@ -7,6 +7,7 @@
 #include "core/word_list_file.h"
 #include "core/word_store.h"
 #include "net/update_document.h"
+#include "reference/plain_word_lists.h"
 
 #include <QByteArray>
 #include <QDir>

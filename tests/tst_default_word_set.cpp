@@ -1,6 +1,7 @@
 // The built-in default word set: its figures, and the examples that the searches must give.
 #include "core/finders.h"
 #include "core/word_list_file.h"
+#include "reference/plain_word_lists.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -5,6 +5,7 @@
 #include "core/puzzle.h"
 #include "core/word_check.h"
 #include "core/word_list_file.h"
+#include "reference/plain_word_lists.h"
 
 #include <QtTest>
 

@@ -8,6 +8,7 @@
 #include "core/word_check.h"
 #include "core/word_list_file.h"
 #include "core/word_store.h"
+#include "reference/plain_word_lists.h"
 #include "ui/word_list/maintenance.h"
 
 #include <QFile>

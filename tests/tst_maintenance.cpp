@@ -5,6 +5,7 @@
 #include "core/user_word_list.h"
 #include "core/word_list_file.h"
 #include "file_test_support.h"
+#include "reference/plain_word_lists.h"
 #include "ui/word_list/maintenance.h"
 
 #include <QAccessible>

@@ -1,5 +1,6 @@
 // The main window's game: New, the word check, Clear, Use My Tiles, the hints, the word-length
 // lists and the results table's keys, driven through the real buttons, fields and keys.
+#include "reference/plain_word_lists.h"
 #include "window1_test_support.h"
 
 #include "core/word_list_file.h"

@@ -1,5 +1,6 @@
 // Start-up and shut-down of the main window: preferences, placement, the Sound menu, the word
 // store loaded through the maintenance window, and the preferences written on closing.
+#include "reference/plain_word_lists.h"
 #include "window1_test_support.h"
 
 #include "core/placement.h"

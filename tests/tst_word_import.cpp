@@ -6,6 +6,7 @@
 #include "core/word_import.h"
 #include "core/word_list_file.h"
 #include "file_test_support.h"
+#include "reference/plain_word_lists.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "core/word_list_file.h"
 #include "core/word_store.h"
 #include "file_test_support.h"
+#include "reference/plain_word_lists.h"
 
 #include <QDir>
 #include <QFile>
