@@ -14,6 +14,13 @@ namespace {
 
 // Most lines of WordNet's files are far shorter; longer ones are read in growing steps.
 constexpr qsizetype kFirstChunk = 1024;
+// The binary search ends in a range this small, read at once and scanned.
+constexpr qint64 kScanWindow = 1024;
+// Bytes read beyond the scanned range, where its last line usually ends.
+constexpr qint64 kScanTail = 512;
+// Every two steps of the search at least halve its range (see findByKey), so even a file of
+// 2^40 bytes needs fewer steps than this; the guard only protects against a mistake.
+constexpr int kMaxSteps = 100;
 
 // The order of a line's first field against key, as strcmp orders bytes.
 int compareFirstField(QByteArrayView line, QByteArrayView key)
@@ -102,43 +109,68 @@ std::optional<QByteArray> LineFile::completeLine(qint64 start, const QByteArray 
     return bytes.mid(at, nl - at);
 }
 
+std::optional<LineFile::Probe> LineFile::probe(qint64 mid, qsizetype maxLength, bool keep) const
+{
+    if (keep) {
+        const QMutexLocker locker(&m_keptMutex);
+        const auto it = m_kept.constFind(mid);
+        if (it != m_kept.cend())
+            return it->line.size() <= maxLength ? std::optional<Probe>(*it) : std::nullopt;
+    }
+    QByteArray bytes;
+    // The first line that starts after byte mid - 1.
+    const qsizetype nl = readUntilNewline(mid - 1, maxLength + 1, bytes);
+    Probe found;
+    if (nl < 0) {
+        if (mid - 1 + bytes.size() < m_size)
+            return std::nullopt; // a line longer than any that the file may hold
+        found.start = m_size;    // no line starts at mid or later
+    } else {
+        found.start = mid + nl;
+        if (found.start < m_size) {
+            const std::optional<QByteArray> line =
+                completeLine(found.start, bytes, nl + 1, maxLength);
+            if (!line)
+                return std::nullopt;
+            found.line = *line;
+        }
+    }
+    if (keep) {
+        const QMutexLocker locker(&m_keptMutex);
+        m_kept.insert(mid, found);
+    }
+    return found;
+}
+
 std::optional<QByteArray> LineFile::findByKey(QByteArrayView key, qsizetype maxLength) const
 {
     if (maxLength < 0)
         return std::nullopt;
-    // The lines that may still hold the key start in [lo, hi); lo is always a line start.
-    // Every step either halves the range or, at worst, leaves three quarters of it while it is
-    // larger than this window, so the search ends in a few dozen steps whatever the order of
-    // the lines. The window is then read at once and scanned.
-    const qint64 window = 4 * (qint64(maxLength) + 1);
+    // The lines that may still hold the key start in [lo, hi); lo is always a line start. A step
+    // reads the first line that starts at the middle or later. When that line is past the key,
+    // the range ends where it starts; the line before it then holds the new middle or lies
+    // wholly before it, so the next step halves the range. Every two steps at least halve it,
+    // whatever the order of the lines.
     qint64 lo = 0;
     qint64 hi = m_size;
-    while (hi - lo > window) {
-        const qint64 mid = lo + (hi - lo) / 2;
-        QByteArray bytes;
-        // The first line that starts after byte mid - 1, that is at mid or later.
-        const qsizetype nl = readUntilNewline(mid - 1, maxLength + 1, bytes);
-        if (nl < 0) {
-            if (mid - 1 + bytes.size() < m_size)
-                return std::nullopt; // a line longer than any that the file may hold
-            hi = mid;                // no line starts at mid or later
-            continue;
-        }
-        const qint64 start = mid + nl;
-        if (start >= hi) {
-            hi = mid;
-            continue;
-        }
-        const std::optional<QByteArray> line = completeLine(start, bytes, nl + 1, maxLength);
-        if (!line)
+    for (int step = 0; hi - lo > kScanWindow; ++step) {
+        if (step == kMaxSteps)
             return std::nullopt;
-        const int order = compareFirstField(*line, key);
+        const qint64 mid = lo + (hi - lo) / 2;
+        const std::optional<Probe> found = probe(mid, maxLength, step < m_keptSteps);
+        if (!found)
+            return std::nullopt;
+        if (found->start >= hi) {
+            hi = mid; // no line starts in [mid, hi)
+            continue;
+        }
+        const int order = compareFirstField(found->line, key);
         if (order == 0)
-            return line;
+            return found->line;
         if (order < 0)
-            lo = start + line->size() + 1;
+            lo = found->start + found->line.size() + 1;
         else
-            hi = start;
+            hi = found->start;
     }
     return scanLines(lo, hi, key, maxLength);
 }
@@ -148,11 +180,11 @@ std::optional<QByteArray> LineFile::scanLines(qint64 from, qint64 before, QByteA
 {
     if (from >= before || from >= m_size)
         return std::nullopt;
-    // Every line that starts before `before` ends within maxLength bytes after it.
-    const qint64 end = std::min(m_size, before + maxLength + 1);
+    // The range and a little more, where its last line usually ends; a longer last line is
+    // read on its own.
+    const qint64 end = std::min(m_size, before + kScanTail);
     QByteArray bytes;
     const qsizetype length = qsizetype(end - from);
-    bytes.reserve(length);
     while (bytes.size() < length) {
         const qsizetype old = bytes.size();
         bytes.resize(length);
@@ -168,12 +200,18 @@ std::optional<QByteArray> LineFile::scanLines(qint64 from, qint64 before, QByteA
     qsizetype at = 0;
     while (from + at < before && at < bytes.size()) {
         const qsizetype nl = bytes.indexOf('\n', at);
-        if (nl < 0 && !toTheEnd)
-            return std::nullopt;
-        const qsizetype lineEnd = nl < 0 ? bytes.size() : nl;
-        if (lineEnd - at > maxLength)
-            return std::nullopt;
-        const QByteArrayView line(bytes.constData() + at, lineEnd - at);
+        std::optional<QByteArray> longLine;
+        QByteArrayView line;
+        if (nl >= 0 || toTheEnd) {
+            line = QByteArrayView(bytes).sliced(at, (nl < 0 ? bytes.size() : nl) - at);
+            if (line.size() > maxLength)
+                return std::nullopt;
+        } else {
+            longLine = lineAt(from + at, maxLength); // runs on past what was read
+            if (!longLine)
+                return std::nullopt;
+            line = *longLine;
+        }
         const int order = compareFirstField(line, key);
         if (order == 0)
             return line.toByteArray();

@@ -6,6 +6,8 @@
 // found", never a hang or a large allocation.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
+#include <QMutex>
 #include <QString>
 
 #include <memory>
@@ -33,8 +35,22 @@ public:
     // maxLength is met. Out-of-order lines can hide a key but never stop the search from ending.
     std::optional<QByteArray> findByKey(QByteArrayView key, qsizetype maxLength) const;
 
+    // Keeps the lines met in the first steps of every search, which are the same for all keys:
+    // the next searches read only their last few steps from the file. At most 2^steps - 1 lines
+    // are kept.
+    void keepFirstSteps(int steps) { m_keptSteps = steps; }
+
 private:
+    // The first line that starts at mid or later: its offset (the file's size when none) and
+    // its bytes. Nothing when it runs on beyond maxLength.
+    struct Probe
+    {
+        qint64 start = 0;
+        QByteArray line;
+    };
+
     LineFile(int fd, qint64 size) : m_fd(fd), m_size(size) {}
+    std::optional<Probe> probe(qint64 mid, qsizetype maxLength, bool keep) const;
     // Appends bytes from offset to out until a "\n" is read, the file ends or out holds
     // limit bytes; returns the index of that "\n" in out, or -1.
     qsizetype readUntilNewline(qint64 offset, qsizetype limit, QByteArray &out) const;
@@ -47,4 +63,7 @@ private:
 
     int m_fd;
     qint64 m_size;
+    int m_keptSteps = 0;
+    mutable QMutex m_keptMutex; // lookups may run in several threads
+    mutable QHash<qint64, Probe> m_kept;
 };

@@ -18,6 +18,9 @@ constexpr qsizetype kMaxWordBytes = 256;
 // base forms and about a hundred synsets for a word.
 constexpr qsizetype kMaxExceptionBases = 8;
 constexpr int kMaxSynsetReads = 400;
+// The first steps of the binary searches, kept for the life of the database: at most 1023
+// lines of each index and exception file, under a megabyte in all once every one is met.
+constexpr int kKeptSearchSteps = 10;
 constexpr qsizetype kMaxSynsetBytes = 2 * 1024 * 1024;
 
 int indexOf(PartOfSpeech pos)
@@ -184,6 +187,9 @@ std::unique_ptr<Database> Database::open(const QString &folder)
         if (!files.index || !files.data)
             return nullptr;
         files.exceptions = LineFile::open(filePath(folder, QString(), pos, QStringLiteral(".exc")));
+        files.index->keepFirstSteps(kKeptSearchSteps);
+        if (files.exceptions)
+            files.exceptions->keepFirstSteps(kKeptSearchSteps);
     }
     return database;
 }

@@ -44,11 +44,17 @@ public:
         return value;
     }
 
+    // Passes count fields, whatever they hold (a synset has up to hundreds of pointer fields).
     bool skip(qint64 count)
     {
+        const char *const begin = m_line.data();
+        const qsizetype size = m_line.size();
         for (qint64 i = 0; i < count; ++i) {
-            if (!next())
+            if (m_at > size)
                 return false;
+            while (m_at < size && begin[m_at] != ' ')
+                ++m_at;
+            ++m_at;
         }
         return true;
     }
@@ -199,33 +205,37 @@ std::optional<SynsetRecord> parseDataLine(QByteArrayView line, qint64 offset, Pa
     }
     if (fields.next() != QByteArrayView("|"))
         return std::nullopt;
-    splitGloss(QString::fromUtf8(fields.rest()).trimmed(), &record.definition, &record.examples);
+    splitGloss(QString::fromUtf8(fields.rest().trimmed()), &record.definition, &record.examples);
     return record;
 }
 
-void splitGloss(const QString &gloss, QString *definition, QStringList *examples)
+void splitGloss(QStringView gloss, QString *definition, QStringList *examples)
 {
     // An example starts with a quote at the start of the gloss or after "; ". What follows its
     // closing quote up to the next example (an attribution such as "-Shakespeare") stays with it.
-    QList<qsizetype> starts;
-    for (qsizetype i = 0; i < gloss.size(); ++i) {
-        if (gloss[i] == u'"' &&
-            (i == 0 || (i >= 2 && gloss[i - 2] == u';' && gloss[i - 1] == u' ')))
-            starts << i;
-    }
-    const auto cleaned = [](QString text) {
+    const auto cleaned = [](QStringView text) {
         text = text.trimmed();
         if (text.endsWith(u';'))
             text.chop(1);
-        return text.trimmed();
+        return text.trimmed().toString();
     };
-    *definition = cleaned(gloss.left(starts.isEmpty() ? gloss.size() : starts.first()));
+    const auto nextStart = [gloss](qsizetype from) {
+        for (qsizetype quote = gloss.indexOf(u'"', from); quote >= 0;
+             quote = gloss.indexOf(u'"', quote + 1)) {
+            if (quote == 0 || (quote >= 2 && gloss[quote - 2] == u';' && gloss[quote - 1] == u' '))
+                return quote;
+        }
+        return gloss.size();
+    };
+    qsizetype start = nextStart(0);
+    *definition = cleaned(gloss.first(start));
     examples->clear();
-    for (qsizetype k = 0; k < starts.size(); ++k) {
-        const qsizetype end = k + 1 < starts.size() ? starts[k + 1] : gloss.size();
-        const QString example = cleaned(gloss.mid(starts[k], end - starts[k]));
+    while (start < gloss.size()) {
+        const qsizetype end = nextStart(start + 1);
+        QString example = cleaned(gloss.sliced(start, end - start));
         if (!example.isEmpty())
-            *examples << example;
+            *examples << std::move(example);
+        start = end;
     }
 }
 

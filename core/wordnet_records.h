@@ -46,7 +46,7 @@ struct SynsetRecord
 std::optional<SynsetRecord> parseDataLine(QByteArrayView line, qint64 offset, PartOfSpeech pos);
 
 // A gloss split into the definition and the quoted examples that follow it ("; " before each).
-void splitGloss(const QString &gloss, QString *definition, QStringList *examples);
+void splitGloss(QStringView gloss, QString *definition, QStringList *examples);
 
 // The base forms on an exception line: every field after the first (the inflected form).
 QByteArrayList exceptionBases(QByteArrayView line);
