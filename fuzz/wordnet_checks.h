@@ -72,8 +72,7 @@ inline QString checkSearch(const QByteArray &bytes, const QString &path)
     bool sorted = true;
     QHash<QByteArray, int> occurrences;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > limit ||
-            (i > 0 && firstField(lines[i - 1]) > firstField(lines[i])))
+        if (lines[i].size() > limit || (i > 0 && firstField(lines[i - 1]) > firstField(lines[i])))
             sorted = false;
         ++occurrences[firstField(lines[i])];
     }
