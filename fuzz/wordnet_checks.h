@@ -9,10 +9,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace wordnetchecks {
 
@@ -147,12 +149,21 @@ inline QString checkWordNet(const QByteArray &input, const QString &dir)
     QString failure = checkSearch(parts.index, QDir(dir).filePath(QStringLiteral("search")));
     if (!failure.isEmpty())
         return failure;
+    // Each part of speech reads the same three files, through links made once per folder.
+    const QDir folder(dir);
+    if (!writeFile(folder.filePath(QStringLiteral("index")), parts.index) ||
+        !writeFile(folder.filePath(QStringLiteral("data")), parts.data) ||
+        !writeFile(folder.filePath(QStringLiteral("exc")), parts.exceptions))
+        return QStringLiteral("cannot write the database files");
     for (const wordnet::PartOfSpeech pos : wordnet::kPartsOfSpeech) {
         const QString suffix = wordnet::fileSuffix(pos);
-        if (!writeFile(QDir(dir).filePath(QStringLiteral("index.") + suffix), parts.index) ||
-            !writeFile(QDir(dir).filePath(QStringLiteral("data.") + suffix), parts.data) ||
-            !writeFile(QDir(dir).filePath(suffix + QStringLiteral(".exc")), parts.exceptions))
-            return QStringLiteral("cannot write the database files");
+        for (const auto &[name, target] : {std::pair{QStringLiteral("index.") + suffix, "index"},
+                                           std::pair{QStringLiteral("data.") + suffix, "data"},
+                                           std::pair{suffix + QStringLiteral(".exc"), "exc"}}) {
+            const QString link = folder.filePath(name);
+            if (!QFileInfo(link).isSymLink() && !QFile::link(QLatin1String(target), link))
+                return QStringLiteral("cannot link %1").arg(link);
+        }
     }
     const std::unique_ptr<wordnet::Database> database = wordnet::Database::open(dir);
     if (!database)
