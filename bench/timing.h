@@ -41,17 +41,29 @@ inline double medianMs(int runs, const std::function<void()> &prepare,
 
 inline void nothing() {}
 
-// The peak resident set size of this process (VmHWM) in KiB, or -1 where it is not known.
-inline qint64 peakResidentKiB()
+// A figure of /proc/self/status in KiB ("VmHWM:", "VmRSS:"), or -1 where it is not known.
+inline qint64 statusKiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+}
+
+// The peak resident set size of this process in KiB, or -1 where it is not known.
+inline qint64 peakResidentKiB()
+{
+    return statusKiB("VmHWM:");
+}
+
+// The resident set size of this process now, in KiB, or -1 where it is not known.
+inline qint64 residentKiB()
+{
+    return statusKiB("VmRSS:");
 }
 
 } // namespace bench

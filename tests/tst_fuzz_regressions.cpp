@@ -1,6 +1,8 @@
-// Inputs kept from fuzzing the three readers of outside input, fed through the same property
-// checks as the fuzz targets: one row per file under tests/fuzz_regressions/<target>/.
+// Inputs kept from fuzzing the readers of outside input, fed through the same property checks
+// as the fuzz targets: one row per file under tests/fuzz_regressions/<target>/ (for the WordNet
+// reader also its seeds under fuzz/corpus/fuzz_wordnet/).
 #include "fuzz/reader_checks.h"
+#include "fuzz/wordnet_checks.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,11 +21,13 @@ private slots:
     void preferences();
     void updateDocument_data() { addInputs("fuzz_update_document"); }
     void updateDocument();
+    void wordNet_data();
+    void wordNet();
     void notRegularFiles_data();
     void notRegularFiles();
 
 private:
-    static void addInputs(const char *target);
+    static void addInputs(const char *target, const QString &seedFolder = {});
     QString configHome() const { return m_dir.filePath(QStringLiteral("config")); }
 
     QTemporaryDir m_dir;
@@ -36,7 +40,7 @@ void TestFuzzRegressions::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
 }
 
-void TestFuzzRegressions::addInputs(const char *target)
+void TestFuzzRegressions::addInputs(const char *target, const QString &seedFolder)
 {
     QTest::addColumn<QString>("path");
     const QDir dir(QStringLiteral(TILEWISE_SOURCE_DIR "/tests/fuzz_regressions/") +
@@ -44,7 +48,13 @@ void TestFuzzRegressions::addInputs(const char *target)
     const QStringList names = dir.entryList(QDir::Files, QDir::Name);
     for (const QString &name : names)
         QTest::newRow(qPrintable(name)) << dir.filePath(name);
-    if (names.isEmpty()) // a moved folder must not pass as "nothing to check"
+    const QDir seeds(seedFolder);
+    const QStringList seedNames =
+        seedFolder.isEmpty() ? QStringList() : seeds.entryList(QDir::Files, QDir::Name);
+    for (const QString &name : seedNames)
+        QTest::newRow(qPrintable(QStringLiteral("seed ") + name)) << seeds.filePath(name);
+    if (names.isEmpty() &&
+        seedNames.isEmpty()) // a moved folder must not pass as "nothing to check"
         QTest::newRow("no inputs found") << QString();
 }
 
@@ -74,6 +84,18 @@ void TestFuzzRegressions::preferences()
 void TestFuzzRegressions::updateDocument()
 {
     CHECK_INPUT(readerchecks::checkUpdateDocument(input));
+}
+
+void TestFuzzRegressions::wordNet_data()
+{
+    addInputs("fuzz_wordnet", QStringLiteral(TILEWISE_SOURCE_DIR "/fuzz/corpus/fuzz_wordnet"));
+}
+
+void TestFuzzRegressions::wordNet()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    CHECK_INPUT(wordnetchecks::checkWordNet(input, scratch.path()));
 }
 
 void TestFuzzRegressions::notRegularFiles_data()

@@ -9,14 +9,14 @@ cd "$(dirname "$0")/.."
 root=$PWD
 seconds=${1:-60}
 shift || true
-all_targets=(fuzz_word_list fuzz_preferences fuzz_update_document)
+all_targets=(fuzz_word_list fuzz_preferences fuzz_update_document fuzz_wordnet)
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=("${all_targets[@]}")
 
 max_len_of() {
     case $1 in
         fuzz_preferences) echo 1024 ;;  # a few dozen directive lines
-        *) echo 4096 ;;                 # word lists and documents of many lines
+        *) echo 4096 ;;                 # word lists, documents, small WordNet databases
     esac
 }
 

@@ -11,6 +11,7 @@ packages=(
     poppler-utils                               # pdftotext: checks printed pages
     desktop-file-utils appstream                # validate the desktop entry and AppStream metadata
     libhunspell-dev hunspell-en-us              # spell checking in the help window
+    wordnet-base                                # WordNet's data: definitions of words
     clang-format                                # tests: the code's layout
 )
 if [[ "${TILEWISE_EXTRA_PACKAGES:-}" != "" ]]; then
