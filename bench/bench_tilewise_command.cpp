@@ -115,7 +115,8 @@ QString findAn()
     return QStandardPaths::findExecutable(QStringLiteral("an"), {QStringLiteral("/usr/games")});
 }
 
-void compare(const QString &label, const QByteArray &words, int runs, const QTemporaryDir &dir)
+void compare(const QString &label, const QByteArray &words, int runs, int anRuns,
+             const QTemporaryDir &dir)
 {
     // The player's own list, where the desktop program keeps it: the run reads it by default.
     const QByteArray config = QFile::encodeName(dir.filePath(label));
@@ -155,7 +156,7 @@ void compare(const QString &label, const QByteArray &words, int runs, const QTem
     const QString anFound = dir.filePath(label + ".an");
     runProcess(anArguments, QFile::encodeName(anFound), config);
     const std::set<QByteArray> anWords = linesOf(anFound);
-    const double anMs = bestMs(runs, anArguments, config);
+    const double anMs = bestMs(anRuns, anArguments, config);
     std::printf(
         "  an -w -d FILE       %8.2f ms   tilewise takes %.2fx the time of an; %s\n", anMs,
         tilewiseMs / anMs,
@@ -172,7 +173,7 @@ int main()
     if (!dir.isValid())
         return 1;
     std::printf("A whole run of tilewise against floors in fresh processes (best of several)\n");
-    compare(QStringLiteral("default set"), wordstore::defaultWordStore().serialize(), 31, dir);
-    compare(QStringLiteral("one million words"), millionWords(), 11, dir);
+    compare(QStringLiteral("default set"), wordstore::defaultWordStore().serialize(), 41, 11, dir);
+    compare(QStringLiteral("one million words"), millionWords(), 21, 5, dir);
     return 0;
 }
