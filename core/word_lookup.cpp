@@ -15,6 +15,15 @@ std::string_view view(QByteArrayView bytes)
 
 QByteArray foldedKey(QStringView word)
 {
+    // Nearly every word: plain ASCII, where folding is only A to Z.
+    if (std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        QByteArray key(word.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const char c = char(word[i].unicode());
+            key[i] = (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+        }
+        return key;
+    }
     QString folded;
     folded.reserve(word.size());
     for (qsizetype i = 0; i < word.size(); ++i) {
@@ -62,8 +71,13 @@ qsizetype WordLookup::find(const QString &word) const
     const auto hit = m_firstRow.find(view(key));
     if (hit == m_firstRow.end())
         return -1;
-    // Equal keys mean equal ignoring case; the word check also wants texts of one size.
-    return m_rows.word(hit->second).size() == word.size() ? hit->second : -1;
+    // Equal keys mean equal ignoring case; the word check also wants texts of one size (which a
+    // plain ASCII row has in bytes).
+    const QByteArrayView row = m_rows.rowBytes(hit->second);
+    const bool ascii = std::all_of(row.begin(), row.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const qsizetype size = ascii ? row.size() : m_rows.word(hit->second).size();
+    return size == word.size() ? hit->second : -1;
 }
 
 } // namespace wordcheck
