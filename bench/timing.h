@@ -1,7 +1,7 @@
 #pragma once
 // The benchmarks' one timing helper: repeated runs of an action, each after its preparation
-// (not timed), reported as the median and the slowest run in milliseconds; and the process's
-// peak resident memory.
+// (not timed), reported as the median, the slowest and the fastest run in milliseconds; and the
+// process's peak resident memory.
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -15,6 +15,7 @@ struct Figures
 {
     double median = 0;
     double max = 0;
+    double best = 0; // the fastest run: for whole processes, the one least disturbed
 };
 
 inline Figures measure(int runs, const std::function<void()> &prepare,
@@ -30,7 +31,7 @@ inline Figures measure(int runs, const std::function<void()> &prepare,
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
+    return {ms[ms.size() / 2], ms.back(), ms.front()};
 }
 
 inline double medianMs(int runs, const std::function<void()> &prepare,

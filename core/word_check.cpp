@@ -6,9 +6,6 @@
 
 namespace wordcheck {
 
-namespace {
-
-// The first row equal to word, ignoring case; -1 when none.
 qsizetype findIgnoringCase(const wordstore::WordSelection &rows, const QString &word)
 {
     QByteArray asciiWord;
@@ -34,8 +31,6 @@ qsizetype findIgnoringCase(const wordstore::WordSelection &rows, const QString &
     }
     return -1;
 }
-
-} // namespace
 
 Result checkWord(const QString &typed, const QString &letters,
                  const wordstore::WordSelection &candidates,

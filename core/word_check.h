@@ -20,6 +20,9 @@ Result checkWord(const QString &typed, const QString &letters,
                  const wordstore::WordSelection &candidates,
                  const wordstore::WordSelection &results);
 
+// The first row equal to word, ignoring case as the word check compares; -1 when none.
+qsizetype findIgnoringCase(const wordstore::WordSelection &rows, const QString &word);
+
 // "Missing Letters!", "Not in 'C' Dictionary!", "Duplicate Word!", "Good Word!".
 QString verdictText(Verdict verdict, const QString &selectedLetter);
 

@@ -126,6 +126,13 @@ WordStore distinctSorted(const WordStore &words, qsizetype *repeats, const Progr
     return WordStore::fromRows(rows, true);
 }
 
+QString counted(qsizetype n, const char *one, const char *many)
+{
+    return wordstore::formatCount(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+}
+
+} // namespace
+
 Problem problemOf(regularfile::Status status, const QString &path)
 {
     switch (status) {
@@ -142,13 +149,6 @@ Problem problemOf(regularfile::Status status, const QString &path)
     }
     return Problem::Unreadable;
 }
-
-QString counted(qsizetype n, const char *one, const char *many)
-{
-    return wordstore::formatCount(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
-}
-
-} // namespace
 
 QString problemText(Problem problem)
 {

@@ -30,6 +30,9 @@ enum class Problem {
 // The reason as it ends a sentence naming the file, e.g. "it is a folder".
 QString problemText(Problem problem);
 
+// Why the reader of the program's files refused path (None when it read it).
+Problem problemOf(regularfile::Status status, const QString &path);
+
 // Asked now and then with the share of the work done (0 to 1); returning false stops the work.
 using Progress = std::function<bool(double done)>;
 

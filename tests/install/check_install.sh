@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks the install tree: the program, its
 # resource folder (found from the installed program's own location), the desktop entry, the
-# AppStream metadata and the icon in every size, each where the desktop looks for it.
+# AppStream metadata and the icon in every size, each where the desktop looks for it; and the
+# terminal command tilewise beside the program, with its manual page and no GUI library.
 #   check_install.sh <build dir> <resource probe> <program name>
 set -euo pipefail
 build_dir=$1
@@ -16,6 +17,20 @@ share=$prefix/share
 
 [[ -x "$prefix/bin/$program" ]] || fail "bin/$program is not installed"
 [[ -f "$share/tilewise-aid/Laser.wav" ]] || fail "share/tilewise-aid/Laser.wav is missing"
+
+command=$prefix/bin/tilewise
+[[ -x "$command" ]] || fail "bin/tilewise is not installed"
+gzip -t "$share/man/man1/tilewise.1.gz" 2>/dev/null || fail "no manual page share/man/man1/tilewise.1.gz"
+libraries=$(ldd "$command")
+grep -q 'libQt6Core' <<<"$libraries" || fail "tilewise does not use Qt Core: $libraries"
+if grep -E 'libQt6(Gui|Widgets|Network|Multimedia|PrintSupport)|libX11|libxcb|libGL|libEGL' \
+    <<<"$libraries"; then
+    fail "tilewise loads a GUI library"
+fi
+# The built-in words until the player has a list; it creates nothing, not even the folder.
+found=$(XDG_CONFIG_HOME="$prefix/config" "$command" tiles dog) || fail "tilewise tiles dog failed"
+[[ "$found" == $'do\ndog\ngo\ngod\nod' ]] || fail "tilewise tiles dog printed: $found"
+[[ ! -e "$prefix/config" ]] || fail "tilewise wrote into the preferences folder"
 
 desktop=$share/applications/tilewise-aid.desktop
 [[ -f "$desktop" ]] || fail "the desktop entry is missing"
