@@ -47,6 +47,7 @@ public:
             return -1;
         int needed = 0;
         bool scanned = false; // every byte seen to be ASCII
+        m_letters = false;
         if (m_hasTiles) {
             needed = m_pool.blanksNeededAscii(row);
             if (needed == -1)
@@ -54,6 +55,7 @@ public:
             if (needed == TileRack::kNotLetters)
                 return testCharacters(row);
             scanned = true;
+            m_letters = true;
         }
         if (m_pattern) {
             const PatternMatcher::Verdict verdict = m_matcher.matchAscii(row);
@@ -70,6 +72,10 @@ public:
     // The characters that blanks fill in a row that needs some.
     void blankPlaces(QByteArrayView row, std::vector<quint32> &out)
     {
+        if (m_letters && !m_pattern) {
+            m_tiles.blankPlacesAscii(row, out);
+            return;
+        }
         foldedCharacters(row, m_characters);
         m_taken.clear();
         if (m_pattern)
@@ -101,6 +107,7 @@ private:
     TileRack m_tiles;
     TileRack m_pool;
     std::optional<qsizetype> m_min, m_max;
+    bool m_letters = false; // the row last tested was plain letters a to z
     std::vector<char32_t> m_characters;
     std::vector<bool> m_taken;
     TileRack::Counts m_counts;

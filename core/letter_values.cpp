@@ -57,14 +57,19 @@ std::vector<std::pair<char32_t, int>> LetterValues::values() const
 
 qint64 LetterValues::score(QByteArrayView row, std::span<const quint32> blanks) const
 {
-    if (!isAscii(row)) {
+    // One pass: the sum as if every byte were a character, and whether one was not.
+    qint64 sum = 0;
+    unsigned high = 0;
+    for (const char c : row) {
+        const auto byte = static_cast<unsigned char>(c);
+        high |= byte;
+        sum += m_ascii[byte & 0x7f];
+    }
+    if (high >= 0x80) {
         std::vector<char32_t> folded;
         foldedCharacters(row, folded);
         return score(folded, blanks);
     }
-    qint64 sum = 0;
-    for (const char c : row)
-        sum += m_ascii[static_cast<unsigned char>(c)];
     for (const quint32 at : blanks) {
         if (at < quint32(row.size()))
             sum -= m_ascii[static_cast<unsigned char>(row[at])];

@@ -56,10 +56,32 @@ void TileRack::add(char32_t folded)
 
 void TileRack::finish()
 {
-    m_fast = true;
-    for (size_t i = 0; i < 26; ++i) {
-        m_fast = m_fast && m_counts.letters[i] <= std::numeric_limits<qint16>::max();
-        m_fastCounts[i] = qint16(std::min<int>(m_counts.letters[i], 0x7fff));
+    for (size_t i = 0; i < 26; ++i)
+        m_short[i] = qint16(std::min<int>(m_counts.letters[i], kShortRow));
+}
+
+int TileRack::blanksNeededLong(QByteArrayView row) const
+{
+    std::array<int, 26> left = m_counts.letters;
+    int needed = 0;
+    for (const char c : row) {
+        const unsigned index = unsigned((static_cast<unsigned char>(c) | 0x20) - 'a');
+        if (index >= 26)
+            return kNotLetters;
+        if (--left[index] < 0 && ++needed > m_blanks)
+            return -1;
+    }
+    return needed;
+}
+
+void TileRack::blankPlacesAscii(QByteArrayView row, std::vector<quint32> &out) const
+{
+    std::array<int, 26> left = m_counts.letters;
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        const unsigned index = unsigned((static_cast<unsigned char>(row[i]) | 0x20) - 'a');
+        Q_ASSERT(index < 26);
+        if (--left[index] < 0)
+            out.push_back(quint32(i));
     }
 }
 

@@ -36,19 +36,22 @@ public:
     static constexpr int kNotLetters = -2;
     int blanksNeededAscii(QByteArrayView row) const
     {
-        if (!m_fast)
-            return kNotLetters;
-        std::array<qint16, 32> left = m_fastCounts;
+        if (row.size() > kShortRow)
+            return blanksNeededLong(row);
+        // Counted down in a copy of the tiles, without a branch on the letters, whose outcome
+        // no processor could foresee; words are short, so stopping early would save little.
+        std::array<qint16, 32> left = m_short;
         int needed = 0;
         for (const char c : row) {
             const unsigned index = unsigned((static_cast<unsigned char>(c) | 0x20) - 'a');
             if (index >= 26)
                 return kNotLetters;
-            if (--left[index] < 0 && ++needed > m_blanks)
-                return -1;
+            needed += --left[index] < 0;
         }
-        return needed;
+        return needed <= m_blanks ? needed : -1;
     }
+    // The blanks of a row of plain letters that blanksNeededAscii found fit, as blankPlaces.
+    void blankPlacesAscii(QByteArrayView row, std::vector<quint32> &out) const;
     // A word's case-folded characters.
     int blanksNeeded(std::span<const char32_t> folded, Counts &scratch) const;
 
@@ -59,18 +62,21 @@ public:
                      Counts &scratch, std::vector<quint32> &out) const;
 
 private:
+    // Rows up to this length take the short way, with 16-bit counts.
+    static constexpr qsizetype kShortRow = 255;
+
     TileRack() = default;
     void add(char32_t folded);
     void finish();
+    int blanksNeededLong(QByteArrayView row) const;
     // Takes one tile for c from left; false when none is left.
     static bool take(Counts &left, char32_t c);
 
     Counts m_counts;
     int m_blanks = 0;
-    // The counts of a to z as 16-bit numbers, 32 of them so that a copy is a few vector
-    // moves; not used (m_fast false) when one is beyond that range.
-    std::array<qint16, 32> m_fastCounts{};
-    bool m_fast = true;
+    // The counts of a to z for the short way (no more than a short row can use), 32 of them
+    // so that a copy is a few vector moves.
+    std::array<qint16, 32> m_short{};
 };
 
 } // namespace board

@@ -90,6 +90,7 @@ void Pattern::compile(const std::vector<qsizetype> &starStates)
     for (const qsizetype state : starStates)
         setBit(m_loops.data(), state);
     m_star = !starStates.empty();
+    m_openEnd = m_star && starStates.back() == count;
     const qsizetype tail = m_star ? count - starStates.back() : count;
     m_tail = std::min(tail, kMaxTail);
 
@@ -148,6 +149,10 @@ ParsedPattern parsePattern(QStringView text)
                 starStates.push_back(state);
         } else if (c == '?') {
             p.m_places.push_back({Kind::Any});
+            // "*?" takes what "?*" takes: the star goes after, so that a run such as
+            // "*?*?*?" becomes "???*", whose end the matcher sees at once.
+            if (!starStates.empty() && starStates.back() == p.places() - 1)
+                starStates.back() = p.places();
         } else if (c == ']') {
             return faulty(PatternFault::Unopened, QStringLiteral("A \"]\" has no opening \"[\"."),
                           at);
@@ -229,6 +234,14 @@ bool PatternMatcher::isEmpty(const std::uint64_t *state) const
 
 PatternMatcher::Verdict PatternMatcher::matchAsciiWide(QByteArrayView row)
 {
+    const qsizetype places = m_pattern.places();
+    for (qsizetype t = 1; t <= m_pattern.m_tail; ++t) {
+        const auto c = static_cast<unsigned char>(row[row.size() - t]);
+        if (c >= 0x80)
+            break;
+        if (!testBit(mask(c), places - t + 1))
+            return Verdict::No;
+    }
     std::fill(m_state.begin(), m_state.end(), 0);
     m_state[0] = 1;
     for (const char byte : row) {
@@ -238,6 +251,8 @@ PatternMatcher::Verdict PatternMatcher::matchAsciiWide(QByteArrayView row)
         step(m_state.data(), mask(c));
         if (isEmpty(m_state.data()))
             return Verdict::No;
+        if (m_pattern.m_openEnd && accepts(m_state.data()))
+            return Verdict::Yes;
     }
     return accepts(m_state.data()) ? Verdict::Yes : Verdict::No;
 }
@@ -252,6 +267,8 @@ bool PatternMatcher::matches(std::span<const char32_t> folded)
         step(m_state.data(), mask(c));
         if (isEmpty(m_state.data()))
             return false;
+        if (m_pattern.m_openEnd && accepts(m_state.data()))
+            return true;
     }
     return accepts(m_state.data());
 }

@@ -63,7 +63,8 @@ private:
     qsizetype m_words = 1;
     std::vector<std::uint64_t> m_loops; // states with a star: they take any character
     bool m_star = false;
-    qsizetype m_tail = 0; // places after the last star (none without a star)
+    bool m_openEnd = false; // a star after the last place: once there, every word matches
+    qsizetype m_tail = 0;   // places after the last star (none without a star)
     // For each character class, the states a character of it leads to from the state before:
     // bit i + 1 when place i takes it. Rows 0 to 127 are the ASCII characters, then one row
     // for each character above ASCII that the pattern names (m_named, sorted), then one for
@@ -116,29 +117,41 @@ public:
             return Verdict::No;
         if (p.m_star && places == 0)
             return Verdict::Yes; // only a star: every word
+        if (row.isEmpty())
+            return places == 0 ? Verdict::Yes : Verdict::No;
         const auto *bytes = reinterpret_cast<const unsigned char *>(row.data());
         const std::uint64_t *masks = p.m_masks.data();
+        if (p.m_words != 1)
+            return matchAsciiWide(row);
+        // The first character first: in a sorted list, rows that fail on it come in runs,
+        // which the processor learns to foresee.
+        const std::uint64_t loops = p.m_loops[0];
+        if (bytes[0] >= 0x80)
+            return Verdict::NotAscii;
+        std::uint64_t state = (std::uint64_t(2) & masks[bytes[0]]) | (loops & 1);
+        if (!state)
+            return Verdict::No;
+        const std::uint64_t openEnd = p.m_openEnd ? 1 : 0;
+        if (state >> places & openEnd)
+            return Verdict::Yes;
         // The places after the last star take the last characters: most words fail there at
         // once (a pattern "*ing"). Bytes below 0x80 are always whole characters in UTF-8.
         for (qsizetype t = 1; t <= p.m_tail; ++t) {
             const unsigned c = bytes[row.size() - t];
             if (c >= 0x80)
                 break; // left to the full match
-            const qsizetype place = places - t;
-            if (!(masks[c * p.m_words + (place + 1) / 64] >> ((place + 1) % 64) & 1))
+            if (!(masks[c] >> (places - t + 1) & 1))
                 return Verdict::No;
         }
-        if (p.m_words != 1)
-            return matchAsciiWide(row);
-        const std::uint64_t loops = p.m_loops[0];
-        std::uint64_t state = 1;
-        for (qsizetype i = 0; i < row.size(); ++i) {
+        for (qsizetype i = 1; i < row.size(); ++i) {
             const unsigned c = bytes[i];
             if (c >= 0x80)
                 return Verdict::NotAscii;
             state = ((state << 1) & masks[c]) | (state & loops);
             if (!state)
                 return Verdict::No; // no way left, whatever follows
+            if (state >> places & openEnd)
+                return Verdict::Yes; // the last place is passed and a star ends the pattern
         }
         return (state >> places & 1) ? Verdict::Yes : Verdict::No;
     }
