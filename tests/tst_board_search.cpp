@@ -396,7 +396,7 @@ void TestBoardSearch::findAgreesWithModel()
     auto pick = [&](const auto &list) { return list[rng.bounded(int(list.size()))]; };
     auto randomWordBytes = [&](int maxLength) {
         QByteArray word;
-        const int length = rng.bounded(maxLength + 1);
+        const int length = 1 + rng.bounded(maxLength); // an empty line would end the list
         for (int i = 0; i < length; ++i)
             word += rng.bounded(30) == 0 ? pick(oddBytes) : pick(letters).toUtf8();
         return word;
@@ -434,6 +434,7 @@ void TestBoardSearch::findAgreesWithModel()
         for (int i = 0; i < (longWords ? 40 : 150); ++i)
             file += randomWordBytes(longWords ? 110 : 7) + '\n';
         const WordStore store = WordStore::fromFileBytes(file);
+        QCOMPARE(store.size(), longWords ? 40 : 150);
         for (int q = 0; q < 20; ++q) {
             // Half the patterns are made from a word of the list, so that they match it and
             // some others, long ones too.
