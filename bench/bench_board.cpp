@@ -1,8 +1,8 @@
 // The searches at the board, each as a ratio to one plain pass over the same bytes measured in
 // the same run, at the default set's 51,949 words and at 1,000,000 words: tiles with two
 // blanks, patterns, a pattern with tiles, hostile patterns beside a simple one, and ordering by
-// score. The main window's own tile search is shown for comparison. Prints figures; never
-// fails on time.
+// score. The main window's own tile search is shown for comparison, and so is a pass that
+// reads the rows one by one. Prints figures; never fails on time.
 #include "core/board_search.h"
 #include "core/finders.h"
 #include "core/letter_values.h"
@@ -40,6 +40,21 @@ void compare(const WordStore &words, const QString &label)
     const bench::Figures pass =
         bench::measure(runs, bench::nothing, [&] { g_sink = g_sink + bench::plainPass(bytes); });
     std::printf("  %-44s %8.2f ms\n", "one plain pass (the floor)", pass.median);
+    // What any search that looks at the rows one by one pays before it tests anything: each
+    // row's bytes read in a loop of their own (its end differs from row to row, and the
+    // processor cannot foresee it). For comparison only; the ratios are to the floor.
+    const WordStore::Lines lines = words.plainLines();
+    const bench::Figures rowByRow = bench::measure(runs, bench::nothing, [&] {
+        qsizetype sum = 0;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const quint32 start = lines.starts[i];
+            for (quint32 at = start; at + 1 < lines.starts[i + 1]; ++at)
+                sum += lines.bytes[at];
+        }
+        g_sink = g_sink + sum;
+    });
+    std::printf("  %-44s %8.2f ms  ratio %5.2f\n", "each row's bytes in a loop of their own",
+                rowByRow.median, rowByRow.median / pass.median);
     qsizetype found = 0;
     auto row = [&](const char *name, const bench::Figures &f) {
         std::printf("  %-44s %8.2f ms  ratio %5.2f  (slowest %.2f ms, %lld words)\n", name,
