@@ -38,12 +38,14 @@ public:
           m_min(query.minLength), m_max(query.maxLength)
     {
     }
+    Search(const Search &) = delete; // the matcher refers to members
+    Search &operator=(const Search &) = delete;
 
     // The blanks that the row needs when it fits, else -1.
     int test(QByteArrayView row)
     {
         // A character takes one to four bytes.
-        if ((m_min && row.size() < *m_min) || (m_max && row.size() > 4 * *m_max))
+        if ((m_min && row.size() < *m_min) || (m_max && (row.size() + 3) / 4 > *m_max))
             return -1;
         int needed = 0;
         bool scanned = false; // every byte seen to be ASCII

@@ -2,7 +2,6 @@
 // tiles, length bounds; each against a small fixture list and against a simple model on
 // random inputs.
 #include "core/board_search.h"
-#include "core/finders.h"
 #include "core/word_pattern.h"
 #include "core/word_store.h"
 
@@ -10,8 +9,7 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <functional>
-#include <map>
+#include <limits>
 #include <optional>
 
 using namespace board;
@@ -355,6 +353,10 @@ void TestBoardSearch::find_data()
         << "*"
         << "" << Bound(4) << Bound(5)
         << QStringList{"bead", "quiz", "don't", QStringLiteral("café")};
+    QTest::addRow("bounds as wide as they go")
+        << "?a?"
+        << "" << Bound(0) << Bound(std::numeric_limits<qsizetype>::max())
+        << QStringList{"bad", "cab", "dab", "eat", "tat"};
     QTest::addRow("lowest bound above highest") << ""
                                                 << "" << Bound(5) << Bound(4) << QStringList{};
 }
