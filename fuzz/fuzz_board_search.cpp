@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         wordstore::WordStore::fromFileBytes(input.sliced(second + 1));
 
     const board::ParsedPattern parsed = board::parsePattern(patternText);
-    if (parsed.ok() == parsed.faultText.isEmpty())
+    if (parsed.ok() != parsed.faultText.isEmpty())
         failWith(QStringLiteral("a fault without its text, or a text without a fault"));
     board::Query query;
     if (parsed.ok() && !patternText.isEmpty())
