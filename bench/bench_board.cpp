@@ -75,6 +75,7 @@ void compare(const WordStore &words, const QString &label)
         {"pattern \"s????\" with tiles \"?tare\"", query(QStringLiteral("s????"), "?tare")},
         {"hostile: 200 \"*\"", query(QString(200, QLatin1Char('*')), {})},
         {"hostile: \"*a*a*a*a*a*a*a*b\"", query(QStringLiteral("*a*a*a*a*a*a*a*b"), {})},
+        {"hostile: \"*a*a*a*a*a*a*a*\"", query(QStringLiteral("*a*a*a*a*a*a*a*"), {})},
         {"hostile: \"*?*?*?*?*?*\"", query(QStringLiteral("*?*?*?*?*?*"), {})},
         {"hostile: 70 \"?\" (two words of states)", query(QString(70, QLatin1Char('?')), {})},
     };

@@ -119,6 +119,11 @@ private:
 
 Matches find(const WordSelection &dictionary, const Query &query)
 {
+    // Nothing asked but "*" (or nothing at all): every word, the list itself.
+    const bool everyWord =
+        !query.pattern || (query.pattern->places() == 0 && query.pattern->hasStar());
+    if (everyWord && query.tiles.isEmpty() && !query.minLength && !query.maxLength)
+        return {dictionary, {}};
     Search search(query);
     std::vector<quint32> rows;
     BlankPositions blanks;
