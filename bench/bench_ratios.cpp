@@ -16,7 +16,6 @@
 #include "core/word_list_file.h"
 #include "core/word_store.h"
 #include "quiet_desktop.h"
-#include "synthetic_words.h"
 #include "timing.h"
 #include "ui/app.h"
 #include "ui/maintenance.h"
@@ -42,7 +41,23 @@ volatile qsizetype g_sink = 0;
 
 using wordstore::WordStore;
 
-using bench::syntheticStore;
+// About n words: the default words and made-up variants of each, sorted.
+WordStore syntheticStore(qsizetype n)
+{
+    static const char *const suffixes[] = {"q",  "zx", "kk", "ja", "vy", "xqz", "wv",
+                                           "jj", "qq", "zz", "xv", "kq", "jv",  "qz",
+                                           "vv", "xx", "zq", "kz", "jx", "vq"};
+    const WordStore &base = wordstore::defaultWordStore();
+    QStringList words;
+    words.reserve(n);
+    for (const char *suffix : suffixes) {
+        for (qsizetype i = 0; i < base.size() && words.size() < n; ++i)
+            words << base.word(i) + QLatin1String(suffix);
+    }
+    for (qsizetype i = 0; i < base.size() && words.size() < n; ++i)
+        words << base.word(i);
+    return WordStore(words).sorted();
+}
 
 // ---- Child processes: one start-up each ----
 
@@ -218,7 +233,14 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
-using bench::plainPass;
+// One plain pass over the bytes: the floor for any search that reads every word.
+qsizetype plainPass(const QByteArray &bytes)
+{
+    qsizetype lines = 0;
+    for (const char c : bytes)
+        lines += c == '\n';
+    return lines;
+}
 
 void compareStartUps(const WordStore &words, const QString &label)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// A large word list for the benchmarks that compare against a floor measured in the same run.
+// A large word list for the benchmarks that compare against a floor measured in the same run
+// (the list and the floor that bench_ratios builds for itself).
 #include "core/word_store.h"
 
 #include <QStringList>
