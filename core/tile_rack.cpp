@@ -3,7 +3,6 @@
 #include "core/word_characters.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace board {
 

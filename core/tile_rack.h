@@ -18,7 +18,6 @@ class TileRack
 public:
     explicit TileRack(QStringView tiles);
 
-    int blanks() const { return m_blanks; }
     // The same tiles with these case-folded characters added as real tiles.
     TileRack withTiles(std::span<const char32_t> folded) const;
 
@@ -65,7 +64,6 @@ private:
     // Rows up to this length take the short way, with 16-bit counts.
     static constexpr qsizetype kShortRow = 255;
 
-    TileRack() = default;
     void add(char32_t folded);
     void finish();
     int blanksNeededLong(QByteArrayView row) const;

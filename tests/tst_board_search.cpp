@@ -180,6 +180,7 @@ private slots:
     void find_data();
     void find();
     void findOnPartsOfStores();
+    void longWords();
     void findAgreesWithModel();
 };
 
@@ -384,6 +385,29 @@ void TestBoardSearch::findOnPartsOfStores()
     const WordStore store(QStringList{"bat", "tab", "bee", "abt"});
     const WordSelection some(store, {3, 0});
     QCOMPARE(marked(board::find(some, query("?*", "t??"))), (QStringList{"ABt", "BAt"}));
+}
+
+void TestBoardSearch::longWords()
+{
+    // Words of hundreds of letters are counted another way than short ones; a letter held
+    // more often than a short word can use stays right for a long one.
+    const QString a300(300, QLatin1Char('a'));
+    const QString a299 = a300.left(299);
+    const WordStore store(QStringList{a300 + "b", "ab", a300 + "é"});
+    auto blanksOf = [](const Matches &found, qsizetype i) {
+        return std::vector<quint32>(found.blanks.of(i).begin(), found.blanks.of(i).end());
+    };
+    const Matches all = board::find(store, query("", a300 + "?"));
+    QCOMPARE(all.words.size(), 3);
+    QCOMPARE(blanksOf(all, 0), std::vector<quint32>{300});
+    QCOMPARE(blanksOf(all, 1), std::vector<quint32>{1});
+    QCOMPARE(blanksOf(all, 2), std::vector<quint32>{300});
+    QCOMPARE(board::find(store, query("", a299 + "?")).words.toStringList(), QStringList{"ab"});
+    // The board's "b" costs nothing: the blank takes the last "a".
+    const Matches onBoard = board::find(store, query("*b", a299 + "?"));
+    QCOMPARE(onBoard.words.size(), 2);
+    QCOMPARE(blanksOf(onBoard, 0), std::vector<quint32>{299});
+    QVERIFY(blanksOf(onBoard, 1).empty());
 }
 
 void TestBoardSearch::findAgreesWithModel()
