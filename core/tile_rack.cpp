@@ -55,8 +55,10 @@ void TileRack::add(char32_t folded)
 
 void TileRack::finish()
 {
-    for (size_t i = 0; i < 26; ++i)
+    for (size_t i = 0; i < 26; ++i) {
         m_short[i] = qint16(std::min<int>(m_counts.letters[i], kShortRow));
+        m_untiled['a' + i] = m_untiled['A' + i] = m_counts.letters[i] == 0 ? 1 : 0;
+    }
 }
 
 int TileRack::blanksNeededLong(QByteArrayView row) const

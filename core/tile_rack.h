@@ -37,6 +37,13 @@ public:
     {
         if (row.size() > kShortRow)
             return blanksNeededLong(row);
+        // First the letters of which there is no tile at all, each a blank: most words that
+        // the tiles cannot make are known by this cheaper count alone.
+        int untiled = 0;
+        for (const char c : row)
+            untiled += m_untiled[static_cast<unsigned char>(c)];
+        if (untiled > m_blanks)
+            return -1;
         // Counted down in a copy of the tiles, without a branch on the letters, whose outcome
         // no processor could foresee; words are short, so stopping early would save little.
         std::array<qint16, 32> left = m_short;
@@ -75,6 +82,8 @@ private:
     // The counts of a to z for the short way (no more than a short row can use), 32 of them
     // so that a copy is a few vector moves.
     std::array<qint16, 32> m_short{};
+    // 1 for each byte that is a letter a to z, either case, of which there is no tile.
+    std::array<quint8, 256> m_untiled{};
 };
 
 } // namespace board
