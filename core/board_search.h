@@ -54,7 +54,8 @@ struct Matches
 };
 
 // Every word of dictionary that fits the query, in the dictionary's order. With no tiles no
-// word has a blank; with neither pattern nor tiles every word within the bounds fits.
+// word has a blank; with neither pattern nor tiles every word within the bounds fits. Keeps
+// nothing between calls: searches of one store may run on several threads at once.
 Matches find(const WordSelection &dictionary, const Query &query);
 
 // Index in the word's text (UTF-16) of its character number position, for drawing.
