@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 seconds=${1:-60}
 shift || true
-all_targets=(fuzz_word_list fuzz_preferences fuzz_update_document fuzz_wordnet)
+all_targets=(fuzz_word_list fuzz_preferences fuzz_update_document fuzz_wordnet fuzz_board_options
+    fuzz_board_search)
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=("${all_targets[@]}")
 
