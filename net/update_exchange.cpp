@@ -1,6 +1,7 @@
 #include "net/update_exchange.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -62,6 +63,11 @@ void UpdateExchange::start(const QUrl &address)
 {
     cancel();
     m_connections.watchPort(portOf(address));
+    // Through a proxy, the connection leads to the proxy's port.
+    for (const QNetworkProxy &proxy :
+         QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(address)))
+        if (proxy.type() != QNetworkProxy::NoProxy && proxy.type() != QNetworkProxy::DefaultProxy)
+            m_connections.watchPort(proxy.port());
     m_receivedBefore = m_connections.bytesReceived();
     m_reply = m_manager->get(QNetworkRequest(address));
     // Also bounds what a compressed body may expand to before it reaches dataArrived().

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -170,12 +171,17 @@ void TestUpdateExchange::endlessAnswer_data()
 {
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<bool>("proxy"); // the server is the proxy to another address
 
-    QTest::addRow("status line") << QByteArray("HTTP/1.1 200 ") << QByteArray("O");
-    QTest::addRow("header line") << QByteArray("HTTP/1.1 200 OK\r\nX-Notes: ") << QByteArray("a");
-    QTest::addRow("headers") << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-Note: a\r\n");
+    const QByteArray headerLine = "HTTP/1.1 200 OK\r\nX-Notes: ";
+    QTest::addRow("status line") << QByteArray("HTTP/1.1 200 ") << QByteArray("O") << false;
+    QTest::addRow("header line") << headerLine << QByteArray("a") << false;
+    QTest::addRow("headers") << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-Note: a\r\n")
+                             << false;
     QTest::addRow("chunk-size line")
-        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n") << QByteArray("f");
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n") << QByteArray("f")
+        << false;
+    QTest::addRow("header line through a proxy") << headerLine << QByteArray("a") << true;
 }
 
 // The network stack keeps all of a reply's headers until they end, and reports nothing before:
@@ -185,15 +191,26 @@ void TestUpdateExchange::endlessAnswer()
 {
     QFETCH(QByteArray, start);
     QFETCH(QByteArray, unit);
+    QFETCH(bool, proxy);
 
     m_server->answerEndlessly(start, unit);
+    QUrl address = m_server->address();
+    if (proxy) {
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", address.port()));
+        address = QUrl("http://update.example:8080/Updates/tilewiseaid.xml");
+    }
+    const auto noProxy =
+        qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
     UpdateExchange exchange; // with the default time limit, longer than run() waits
     QSignalSpy documents(&exchange, &UpdateExchange::documentReceived);
     QSignalSpy failures(&exchange, &UpdateExchange::failed);
     const qint64 before = residentKiB();
     qint64 grown = -1;
     connect(&exchange, &UpdateExchange::failed, this, [&] { grown = residentKiB() - before; });
-    QVERIFY(run(exchange, documents, failures, m_server->address()));
+    QVERIFY(run(exchange, documents, failures, address));
+    if (proxy)
+        QVERIFY(m_server->requests.first().startsWith("GET http://update.example:8080/"));
     QCOMPARE(documents.size(), 0);
     QCOMPARE(failures.size(), 1);
     QCOMPARE(failures.first().first().toInt(), int(QNetworkReply::UnknownContentError));
