@@ -3,10 +3,30 @@
 #include "net/update_exchange.h"
 #include "update_server.h"
 
+#include <QFile>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The resident memory of this process in KiB.
+qint64 residentKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+} // namespace
 
 class TestUpdateExchange : public QObject
 {
@@ -21,7 +41,10 @@ private slots:
     void document();
     void failure_data();
     void failure();
-    void cancelReportsNothing();
+    void endlessAnswer_data();
+    void endlessAnswer();
+    void cancelEndsTheTransfer_data();
+    void cancelEndsTheTransfer();
 
 private:
     // Runs the exchange until it reports, then a little longer to catch a second report.
@@ -98,6 +121,9 @@ void TestUpdateExchange::failure_data()
     // reply: the exchange must not wait for that.
     QTest::addRow("compressed bomb") << "bomb" << int(QNetworkReply::UnknownContentError);
     QTest::addRow("redirect loop") << "loop" << int(QNetworkReply::TooManyRedirectsError);
+    // The time limit (shortened here) ends an exchange that goes no further.
+    QTest::addRow("no answer") << "no answer" << int(QNetworkReply::TimeoutError);
+    QTest::addRow("stalls mid-body") << "stall" << int(QNetworkReply::TimeoutError);
 }
 
 void TestUpdateExchange::failure()
@@ -120,37 +146,114 @@ void TestUpdateExchange::failure()
         m_server->answerRaw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
                             QByteArray::number(bomb.size()) + "\r\nConnection: close\r\n\r\n" +
                             bomb);
-    } else {
+    } else if (fault == "loop") {
         m_server->answerRaw("HTTP/1.1 302 Found\r\nLocation: " + address.toEncoded() +
                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    } else {
+        m_server->setMode(fault == "stall" ? UpdateServer::Mode::StallMidBody
+                                           : UpdateServer::Mode::Never);
     }
 
     UpdateExchange exchange;
+    if (code == QNetworkReply::TimeoutError)
+        exchange.setTimeLimit(300ms);
     QSignalSpy documents(&exchange, &UpdateExchange::documentReceived);
     QSignalSpy failures(&exchange, &UpdateExchange::failed);
     QVERIFY(run(exchange, documents, failures, address));
     QCOMPARE(documents.size(), 0);
     QCOMPARE(failures.size(), 1);
     QCOMPARE(failures.first().first().toInt(), code);
-    if (fault == "oversized" || fault == "bomb")
+    if (fault == "oversized" || fault == "bomb" || fault == "no answer" || fault == "stall")
         QTRY_COMPARE(m_server->clientsGone, 1); // the transfer was abandoned
 }
 
-void TestUpdateExchange::cancelReportsNothing()
+void TestUpdateExchange::endlessAnswer_data()
 {
-    m_server->setMode(UpdateServer::Mode::Never);
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<bool>("proxy"); // the server is the proxy to another address
+
+    const QByteArray headerLine = "HTTP/1.1 200 OK\r\nX-Notes: ";
+    QTest::addRow("status line") << QByteArray("HTTP/1.1 200 ") << QByteArray("O") << false;
+    QTest::addRow("header line") << headerLine << QByteArray("a") << false;
+    QTest::addRow("headers") << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-Note: a\r\n")
+                             << false;
+    QTest::addRow("chunk-size line")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n") << QByteArray("f")
+        << false;
+    QTest::addRow("header line through a proxy") << headerLine << QByteArray("a") << true;
+}
+
+// The network stack keeps all of a reply's headers until they end, and reports nothing before:
+// the exchange ends a reply whose connection has brought more than any update document needs,
+// well before its time limit, and while the memory held is small.
+void TestUpdateExchange::endlessAnswer()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, unit);
+    QFETCH(bool, proxy);
+
+    m_server->answerEndlessly(start, unit);
+    QUrl address = m_server->address();
+    if (proxy) {
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", address.port()));
+        address = QUrl("http://update.example:8080/Updates/tilewiseaid.xml");
+    }
+    const auto noProxy =
+        qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+    UpdateExchange exchange; // with the default time limit, longer than run() waits
+    QSignalSpy documents(&exchange, &UpdateExchange::documentReceived);
+    QSignalSpy failures(&exchange, &UpdateExchange::failed);
+    const qint64 before = residentKiB();
+    qint64 grown = -1;
+    connect(&exchange, &UpdateExchange::failed, this, [&] { grown = residentKiB() - before; });
+    QVERIFY(run(exchange, documents, failures, address));
+    if (proxy)
+        QVERIFY(m_server->requests.first().startsWith("GET http://update.example:8080/"));
+    QCOMPARE(documents.size(), 0);
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.first().first().toInt(), int(QNetworkReply::UnknownContentError));
+    QVERIFY2(grown >= 0 && grown < 16 * 1024, qPrintable(QString("%1 KiB").arg(grown)));
+    QTRY_COMPARE(m_server->clientsGone, 1);
+}
+
+void TestUpdateExchange::cancelEndsTheTransfer_data()
+{
+    QTest::addColumn<bool>("endless");
+    QTest::addRow("before any answer") << false;
+    // The network thread is busy reading the headers as fast as they come; an abort handed to
+    // it as an event would wait for the headers to end.
+    QTest::addRow("amid an endless header line") << true;
+}
+
+void TestUpdateExchange::cancelEndsTheTransfer()
+{
+    QFETCH(bool, endless);
+
+    if (endless)
+        m_server->answerEndlessly("HTTP/1.1 200 OK\r\nX-Notes: ", "a");
+    else
+        m_server->setMode(UpdateServer::Mode::Never);
     auto *exchange = new UpdateExchange;
+    exchange->setReceivedLimit(std::numeric_limits<qint64>::max()); // only Cancel ends it
     QSignalSpy documents(exchange, &UpdateExchange::documentReceived);
     QSignalSpy failures(exchange, &UpdateExchange::failed);
-    exchange->start(m_server->address());
-    QTRY_COMPARE(m_server->requests.size(), 1);
+    auto startAndWait = [&](int request) {
+        exchange->start(m_server->address());
+        QTRY_COMPARE(m_server->requests.size(), request);
+        if (endless) {
+            const qint64 sent = m_server->bytesSent;
+            QTRY_VERIFY(m_server->bytesSent > sent + 1024 * 1024);
+        }
+    };
+    startAndWait(1);
     exchange->cancel();
     QVERIFY(!exchange->isRunning());
     QTRY_COMPARE(m_server->clientsGone, 1);
 
-    // Deleted while waiting: the request goes with it.
-    exchange->start(m_server->address());
-    QTRY_COMPARE(m_server->requests.size(), 2);
+    // Deleted while running: the request goes with it.
+    startAndWait(2);
     delete exchange;
     QTRY_COMPARE(m_server->clientsGone, 2);
     QTest::qWait(200);

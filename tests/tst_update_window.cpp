@@ -2,6 +2,7 @@
 // version window that starts it.
 #include "desktop_double.h"
 #include "net/update_document.h"
+#include "net/update_exchange.h"
 #include "ui/update/self_test.h"
 #include "ui/update/update_window.h"
 #include "update_server.h"
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -22,6 +24,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 // One dialog that the update window showed, as the user saw it.
@@ -29,16 +33,44 @@ struct Shown
 {
     QString title;
     QString text;
-    QString informative;
-    bool informativePlain = true;
+    bool textPlain = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QString defaultButton;
     QString labelText; // the update window's Label1 at that moment
     bool barVisible = false;
-    int height = 0;                  // of the dialog as shown
-    bool informativeScrolls = false; // the explanation text is taller than its view
+    int height = 0; // of the dialog as shown
+    // The explanation text as shown: in a "label", a "text area" or nowhere ("").
+    QString informativeIn;
+    QString informative;
+    bool informativePlain = false;    // never read as markup
+    bool informativeScrolls = false;  // taller than its view, which scrolls
+    bool informativeReadOnly = false; // of a text area
 };
+
+// Where and how the visible box shows its explanation text.
+void readInformative(QMessageBox &box, Shown &s)
+{
+    auto *label = box.findChild<QLabel *>("qt_msgbox_informativelabel");
+    if (label && label->isVisible()) {
+        s.informativeIn = "label";
+        s.informative = label->text();
+        s.informativePlain = label->textFormat() == Qt::PlainText;
+        for (QScrollArea *area : box.findChildren<QScrollArea *>())
+            if (area->widget() == label)
+                s.informativeScrolls = area->verticalScrollBar()->maximum() > 0;
+    }
+    for (QPlainTextEdit *area : box.findChildren<QPlainTextEdit *>()) {
+        if (!area->isVisible())
+            continue;
+        QVERIFY2(s.informativeIn.isEmpty(), "the text is shown twice");
+        s.informativeIn = "text area";
+        s.informative = area->toPlainText();
+        s.informativePlain = true;
+        s.informativeScrolls = area->verticalScrollBar()->maximum() > 0;
+        s.informativeReadOnly = area->isReadOnly();
+    }
+}
 
 QString document(const QString &version, const QString &description, const QString &free)
 {
@@ -107,17 +139,12 @@ void TestUpdateWindow::init()
         Shown s;
         s.title = box.windowTitle();
         s.text = box.text();
-        s.informative = box.informativeText();
-        for (QLabel *label : box.findChildren<QLabel *>())
-            if (!s.informative.isEmpty() && label->text() == s.informative)
-                s.informativePlain = label->textFormat() == Qt::PlainText;
+        s.textPlain = box.textFormat() == Qt::PlainText;
         s.icon = box.icon();
         box.show();
         if (QTest::qWaitForWindowExposed(&box)) {
             s.height = box.frameGeometry().height();
-            for (QScrollArea *area : box.findChildren<QScrollArea *>())
-                if (area->widget() && area->widget()->property("text") == s.informative)
-                    s.informativeScrolls = area->verticalScrollBar()->maximum() > 0;
+            readInformative(box, s);
         }
         box.hide();
         for (QAbstractButton *button : box.buttons())
@@ -230,42 +257,51 @@ void TestUpdateWindow::anotherVersion_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("description");
     QTest::addColumn<bool>("free");
+    QTest::addColumn<QString>("shownIn"); // of the description
 
     QTest::addRow("older") << 200 << document("0.9.9", "Old", "Yes") << "0.9.9"
-                           << "Old" << true;
+                           << "Old" << true << "label";
     QTest::addRow("newer, free yes") << 200 << document("1.0.1", "Line 1\nLine 2", "yes") << "1.0.1"
-                                     << "Line 1\nLine 2" << true;
+                                     << "Line 1\nLine 2" << true << "label";
     QTest::addRow("paid, markup shown as text")
-        << 200 << document("2.0", "<b>x</b> &amp; <a href=\"http://x\">y</a>", "No") << "2.0"
-        << "<b>x</b> &amp; <a href=\"http://x\">y</a>" << false;
+        << 200 << document("<i>2.0</i>", "<b>x</b> &amp; <a href=\"http://x\">y</a>", "No")
+        << "<i>2.0</i>"
+        << "<b>x</b> &amp; <a href=\"http://x\">y</a>" << false << "label";
     QTest::addRow("lowercase tags, free YES")
         << 200
         << "<currentversion>3.1.4</currentversion><free>YES</free>"
            "<description>Lower</description>"
         << "3.1.4"
-        << "Lower" << true;
+        << "Lower" << true << "label";
     QTest::addRow("first CurrentVersion counts")
         << 200
         << "<CurrentVersion>4.0</CurrentVersion><CurrentVersion>" + current +
                "</CurrentVersion><Description>D</Description>"
         << "4.0"
-        << "D" << false;
+        << "D" << false << "label";
     QTest::addRow("missing elements") << 200 << "<Update>nothing</Update>"
                                       << ""
-                                      << "" << false;
+                                      << "" << false << "";
     // The status is not examined: a server's error page is read like any document.
     QTest::addRow("HTTP 500 error page")
         << 500 << "<html><body><h1>Internal Server Error</h1></body></html>"
         << ""
-        << "" << false;
-    // Complete and as written, in a dialog that fits the screen: the text scrolls.
+        << "" << false << "";
+    QTest::addRow("HTTP 404 naming a version") << 404 << document("5.0", "Gone", "Yes") << "5.0"
+                                               << "Gone" << true << "label";
+    // Complete and as written, in a dialog that fits the screen: the text scrolls. A label
+    // would take seconds to lay out the longest of these before the dialog appears.
     QString longText;
     for (int line = 1; line <= 1000; ++line) // within the body cap
         longText += QString("Line %1 of the release notes, long enough to wrap.\n").arg(line);
     QTest::addRow("very long description")
-        << 200 << document("6.0", longText, "No") << "6.0" << longText << false;
-    QTest::addRow("HTTP 404 naming a version") << 404 << document("5.0", "Gone", "Yes") << "5.0"
-                                               << "Gone" << true;
+        << 200 << document("6.0", longText, "No") << "6.0" << longText << false << "text area";
+    const QString lineBreaks = "Notes" + QString(60000, '\n') + "end";
+    QTest::addRow("60,000 line breaks")
+        << 200 << document("6.1", lineBreaks, "No") << "6.1" << lineBreaks << false << "text area";
+    const QString word(60000, 'x');
+    QTest::addRow("one 60,000-letter word")
+        << 200 << document("6.2", word, "No") << "6.2" << word << false << "text area";
 }
 
 void TestUpdateWindow::anotherVersion()
@@ -275,6 +311,7 @@ void TestUpdateWindow::anotherVersion()
     QFETCH(QString, version);
     QFETCH(QString, description);
     QFETCH(bool, free);
+    QFETCH(QString, shownIn);
 
     server->answer(status, body.toUtf8());
     startCheck();
@@ -284,12 +321,15 @@ void TestUpdateWindow::anotherVersion()
     const Shown &dialog = shown[0];
     QCOMPARE(dialog.title, QString("New version available!"));
     QCOMPARE(dialog.text, updatedoc::newVersionMessage(version, free));
+    QVERIFY(dialog.textPlain);
     QVERIFY(dialog.text.contains(free ? "This is a free upgrade. " : "This is a paid upgrade. "));
-    QCOMPARE(dialog.informative, description);
-    QVERIFY(dialog.informativePlain);
+    QCOMPARE(dialog.informativeIn, shownIn);
+    QVERIFY(dialog.informative == description); // QCOMPARE would print 60,000 lines
+    QCOMPARE(dialog.informativePlain, !shownIn.isEmpty());
     QVERIFY2(dialog.height > 0 && dialog.height <= desktop->availableScreenHeight(),
              qPrintable(QString::number(dialog.height)));
-    QCOMPARE(dialog.informativeScrolls, description.size() > 10000);
+    QCOMPARE(dialog.informativeScrolls, shownIn == "text area");
+    QCOMPARE(dialog.informativeReadOnly, shownIn == "text area");
     QCOMPARE(dialog.icon, QMessageBox::Question);
     QCOMPARE(dialog.buttons, (QStringList{"Cancel", "Go to Website", "OK"}));
     QCOMPARE(dialog.defaultButton, QString("OK"));
@@ -362,6 +402,9 @@ void TestUpdateWindow::communicationError_data()
     // window shows for a failure, also one that the network stack never finishes.
     QTest::addRow("closed port") << "closed port" << int(QNetworkReply::ConnectionRefusedError);
     QTest::addRow("compressed bomb") << "bomb" << int(QNetworkReply::UnknownContentError);
+    QTest::addRow("endless header line") << "endless" << int(QNetworkReply::UnknownContentError);
+    // With a time limit shortened for the test.
+    QTest::addRow("stalls mid-body") << "stall" << int(QNetworkReply::TimeoutError);
 }
 
 void TestUpdateWindow::communicationError()
@@ -374,10 +417,15 @@ void TestUpdateWindow::communicationError()
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         updateWindow::setDocumentAddress(
             QUrl(QString("http://127.0.0.1:%1/Updates/tilewiseaid.xml").arg(closed.serverPort())));
-    } else {
+    } else if (fault == "bomb") {
         const QByteArray bomb = gzipBomb();
         server->answerRaw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
                           QByteArray::number(bomb.size()) + "\r\nConnection: close\r\n\r\n" + bomb);
+    } else if (fault == "endless") {
+        server->answerEndlessly("HTTP/1.1 200 OK\r\nX-Notes: ", "a");
+    } else {
+        server->setMode(UpdateServer::Mode::StallMidBody);
+        updateWindow::instance()->hp->setTimeLimit(300ms);
     }
     QWidget otherWindow; // the focus goes back to the main window, not just to any window
     otherWindow.show();
@@ -394,27 +442,38 @@ void TestUpdateWindow::communicationError()
     QCOMPARE(shown[0].buttons, QStringList{"OK"});
     QTRY_VERIFY(!selfTest::existing());
     QTRY_COMPARE(QApplication::activeWindow(), mainWindow);
-    if (fault == "bomb")
+    if (fault != "closed port")
         QTRY_COMPARE(server->clientsGone, 1); // the transfer was abandoned
 }
 
 void TestUpdateWindow::cancelWhileWaiting_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::addRow("click") << "click";
-    QTest::addRow("Return") << "Return";
-    QTest::addRow("Escape") << "Escape";
-    QTest::addRow("close box") << "close";
+    QTest::addColumn<bool>("endless"); // amid an endless header line, not before any answer
+    QTest::addRow("click") << "click" << false;
+    QTest::addRow("Return") << "Return" << false;
+    QTest::addRow("Escape") << "Escape" << false;
+    QTest::addRow("close box") << "close" << false;
+    QTest::addRow("click amid an endless header line") << "click" << true;
+    QTest::addRow("close box amid an endless header line") << "close" << true;
 }
 
 void TestUpdateWindow::cancelWhileWaiting()
 {
     QFETCH(QString, how);
+    QFETCH(bool, endless);
 
-    server->setMode(UpdateServer::Mode::Never);
+    if (endless) {
+        server->answerEndlessly("HTTP/1.1 200 OK\r\nX-Notes: ", "a");
+        updateWindow::instance()->hp->setReceivedLimit(std::numeric_limits<qint64>::max());
+    } else {
+        server->setMode(UpdateServer::Mode::Never);
+    }
     startCheck();
     updateWindow *window = updateWindow::existing();
     QTRY_COMPARE(server->requests.size(), 1);
+    if (endless)
+        QTRY_VERIFY(server->bytesSent > 1024 * 1024); // the headers pour in
 
     if (how == "click")
         QTest::mouseClick(window->PushButton1, Qt::LeftButton);

@@ -41,11 +41,13 @@ inline QByteArray gzipBomb()
     return member.repeated(16);
 }
 
-// Serves one canned answer to every request; "never" keeps the connection open unanswered.
+// Serves one canned answer to every request; "never" keeps the connection open unanswered;
+// "stall mid-body" sends the headers and a part of the body, then nothing more, keeping the
+// connection open.
 class UpdateServer : public QObject
 {
 public:
-    enum class Mode { Answer, Never, BreakHalfway };
+    enum class Mode { Answer, Never, BreakHalfway, StallMidBody, Endless };
 
     UpdateServer()
     {
@@ -72,9 +74,17 @@ public:
         m_response = response;
     }
     void setMode(Mode mode) { m_mode = mode; }
+    // Answers with start, then unit again and again for as long as the client reads.
+    void answerEndlessly(const QByteArray &start, const QByteArray &unit)
+    {
+        m_mode = Mode::Endless;
+        m_response = start;
+        m_unit = unit;
+    }
 
     QList<QByteArray> requests;
     int clientsGone = 0;
+    qint64 bytesSent = 0; // of endless answers
 
 private:
     void accept()
@@ -102,7 +112,22 @@ private:
             socket->abort();
             return;
         }
+        if (m_mode == Mode::StallMidBody) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<CurrentVersion>1.");
+            return;
+        }
         socket->write(m_response);
+        if (m_mode == Mode::Endless) {
+            // Refilled as the client takes it in, so that the server's own buffer stays small.
+            const QByteArray more = m_unit.repeated(qMax(1, 64 * 1024 / int(m_unit.size())));
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket, more](qint64 written) {
+                bytesSent += written;
+                if (socket->state() == QAbstractSocket::ConnectedState &&
+                    socket->bytesToWrite() < 64 * 1024)
+                    socket->write(more);
+            });
+            return;
+        }
         socket->disconnectFromHost();
     }
 
@@ -110,4 +135,5 @@ private:
     QHash<QTcpSocket *, QByteArray> m_partial;
     Mode m_mode = Mode::Answer;
     QByteArray m_response;
+    QByteArray m_unit;
 };

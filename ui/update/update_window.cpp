@@ -182,9 +182,8 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(description);
     // The description comes from the network: never let its label take it for markup.
-    for (QLabel *label : box->findChildren<QLabel *>())
-        if (!description.isEmpty() && label->text() == description)
-            label->setTextFormat(Qt::PlainText);
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
     box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     QAbstractButton *download = box->button(QMessageBox::Ok);
     QAbstractButton *website = box->addButton(tr("Go to Website"), QMessageBox::ActionRole);
