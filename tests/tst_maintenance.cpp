@@ -4,6 +4,7 @@
 #include "core/preferences_folder.h"
 #include "core/user_word_list.h"
 #include "core/word_list_file.h"
+#include "desktop_double.h"
 #include "file_test_support.h"
 #include "reference/plain_word_lists.h"
 #include "ui/word_list/maintenance.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLockFile>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -57,6 +59,7 @@ private slots:
     void fileThatIsNoRegularFileIsLeftAlone_data();
     void fileThatIsNoRegularFileIsLeftAlone();
     void editsKeepWordsSavedByAnotherWriter();
+    void listHeldByAnotherCopyChangesNothing();
     void closingHandsOverAndNextInstanceRereads();
     void controlsAreLaidOutAsDesigned();
     void untouchedRowsAreWrittenBackByteForByte();
@@ -555,6 +558,35 @@ void TestMaintenance::editsKeepWordsSavedByAnotherWriter()
     QTest::keyClick(w->NewWord, Qt::Key_Return);
     QCOMPARE(fileWords(), (QStringList{"aaone", "bbtwo", "ccthree", "dd", "ee", "ff"}));
     QCOMPARE(closeAndTakeList(w), fileWords());
+}
+
+void TestMaintenance::listHeldByAnotherCopyChangesNothing()
+{
+    // Another copy of the program is saving the list: each change waits a moment, then says so
+    // and changes nothing; once the other copy is done, changes go through again.
+    DesktopDouble desktop;
+    writeFile("cat\n");
+    Maintenance *w = openShown();
+    QVERIFY(w);
+    QLockFile other(filePath() + QStringLiteral(".lock"));
+    QVERIFY(other.tryLock(0));
+    QTest::keyClicks(w->NewWord, QStringLiteral("dog"));
+    QTest::keyClick(w->NewWord, Qt::Key_Return);
+    clickRow(w, 0);
+    QTest::mouseClick(w->DeleteWord, Qt::LeftButton);
+    QTest::mouseClick(w->Default, Qt::LeftButton);
+    QCOMPARE(desktop.messages.size(), 3);
+    for (const QString &message : desktop.messages)
+        QVERIFY(message.startsWith(QStringLiteral("Another copy of Tilewise Aid is changing")));
+    QCOMPARE(rows(w), QStringList{"cat"});
+    QCOMPARE(w->NumWords->text(), QStringLiteral("1"));
+    QCOMPARE(fileBytes(), QByteArray("cat\n"));
+
+    other.unlock();
+    QTest::keyClicks(w->NewWord, QStringLiteral("dog"));
+    QTest::keyClick(w->NewWord, Qt::Key_Return);
+    QCOMPARE(fileWords(), (QStringList{"cat", "dog"}));
+    QCOMPARE(desktop.messages.size(), 3);
 }
 
 void TestMaintenance::closingHandsOverAndNextInstanceRereads()

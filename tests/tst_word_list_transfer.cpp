@@ -6,6 +6,7 @@
 #include "core/word_list_file.h"
 #include "core/word_list_sync.h"
 #include "file_test_support.h"
+#include "ui/app/termination_signals.h"
 #include "ui/word_list/maintenance.h"
 
 #include <QAbstractButton>
@@ -15,9 +16,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
+
+#include <csignal>
 
 using namespace window1test;
 
@@ -241,6 +245,32 @@ private slots:
             QCOMPARE(Maintenance::existing()->words(), (QStringList{"yak", "ant"}));
     }
 
+    // A quit signal while an import reads its file: the import stops as with Cancel, the list
+    // and its file stay as they were, and the program then quits with status 0.
+    void quitSignalDuringImportStopsItThenQuits()
+    {
+        Window1 *w = freshWindow();
+        QVERIFY(filetest::writeFile(listPath(), "ant\nyak\n"));
+        w->WordMaintenanceShowMaintenance()->trigger();
+        Maintenance::existing()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const wordstore::FileIdentity identity = wordstore::fileIdentity(listPath());
+        closeOnTerminationSignals(w);
+
+        QByteArray big;
+        for (int i = 0; i < 600000; ++i)
+            big += "word" + QByteArray::number(i) + '\n';
+        QPointer<Window1> window = w;
+        m_desktop->progressDelay = 0;
+        m_desktop->onProgressShown = [](QProgressDialog &) { ::raise(SIGTERM); };
+        importFromMenu(w, fixture("big.txt", big));
+        QTRY_VERIFY(window.isNull()); // closed once the import stopped, and deleted
+        QCOMPARE(m_desktop->quitStatus, 0);
+        QVERIFY(m_boxes.isEmpty()); // no question was asked
+        QCOMPARE(filetest::readAll(listPath()), QByteArray("ant\nyak\n"));
+        QCOMPARE(wordstore::fileIdentity(listPath()), identity);
+    }
+
     void exportWritesTheListAndLeavesItsFile()
     {
         Window1 *w = freshWindow();
@@ -261,15 +291,31 @@ private slots:
                                                            "g\ncow\n"));
         QCOMPARE(wordstore::fileIdentity(listPath()), identity);
 
-        // Never over the program's own file.
+        // Never over the program's own file, and refused before any question about replacing
+        // it.
         exportPath = listPath();
+        qsizetype said = m_boxes.size();
         w->menuItem(QStringLiteral("WordMaintenanceExportWordList"))->trigger();
+        QCOMPARE(m_boxes.size(), said + 2); // the dialog's caption, then the refusal
         QVERIFY(m_boxes.last().contains(QStringLiteral("program's own word list")));
         QCOMPARE(wordstore::fileIdentity(listPath()), identity);
 
+        // Another file that exists is replaced only when the player says so.
+        exportPath = fixture("old.txt", "keep\n");
+        for (const char *answer : {"&No", "&Yes"}) {
+            m_answers << QString::fromLatin1(answer);
+            said = m_boxes.size();
+            w->menuItem(QStringLiteral("WordMaintenanceExportWordList"))->trigger();
+            QCOMPARE(m_boxes.at(said + 1), QStringLiteral("old.txt already exists.\nDo you want to "
+                                                          "replace it?"));
+        }
+        QCOMPARE(m_boxes.last(), QStringLiteral("Saved 3 words to old.txt."));
+        QCOMPARE(filetest::readAll(exportPath), QByteArray("ant\nb\xEF\xBF\xBD"
+                                                           "g\ncow\n"));
+
         // Cancelled in the file dialog: nothing is written, nothing is said.
         exportPath.clear();
-        const qsizetype said = m_boxes.size();
+        said = m_boxes.size();
         w->menuItem(QStringLiteral("WordMaintenanceExportWordList"))->trigger();
         QCOMPARE(m_boxes.size(), said + 1); // the dialog's caption only
     }

@@ -7,6 +7,7 @@
 #include "core/puzzle.h"
 #include "core/user_word_list.h"
 #include "core/word_check.h"
+#include "ui/desktop/background_work.h"
 #include "ui/desktop/desktop.h"
 #include "ui/game/menu_bar1.h"
 #include "ui/kit/announce.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -615,6 +617,16 @@ void Window1::loadWordStore()
 
 void Window1::closeEvent(QCloseEvent *event)
 {
+    // A quit during long work (a termination signal while an import reads its files) stops the
+    // work first, as its Cancel does: the window closes once the work's callers are done with it.
+    if (longWorkRunning()) {
+        event->ignore();
+        stopLongWork([window = QPointer<Window1>(this)] {
+            if (window)
+                window->close();
+        });
+        return;
+    }
     if (!m_closing) {
         m_closing = true;
         Event_Close();
