@@ -1,6 +1,7 @@
 #include "core/word_import.h"
 
 #include "core/file_replace.h"
+#include "core/named_files.h"
 #include "core/regular_file.h"
 #include "core/word_list_file.h"
 
@@ -344,7 +345,7 @@ std::optional<MergedList> mergeImported(const WordStore &list, const WordStore &
 QString importSummary(const QStringList &fileNames, Mode mode, const ImportedWords &read,
                       const MergedList &merged)
 {
-    const QString files = fileNames.join(QStringLiteral(", "));
+    const QString files = namedFiles(fileNames);
     QString text;
     if (mode == Mode::Add) {
         text =

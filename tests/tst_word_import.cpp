@@ -309,6 +309,17 @@ void TestWordImport::summary_data()
     QTest::addRow("add, nothing new") << QStringList{"a.txt"} << Mode::Add << 0 << 0 << 5 << 0 << 0
                                       << "Added 0 words from a.txt; 5 were already in "
                                          "your list.";
+    QStringList hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred << QStringLiteral("list%1.txt").arg(i);
+    QTest::addRow("a hundred files, three named")
+        << hundred << Mode::Add << 0 << 5 << 0 << 0 << 0
+        << "Added 5 words from list0.txt, list1.txt, list2.txt and 97 more.";
+    QTest::addRow("a long name shortened in its middle")
+        << QStringList{QString(40, QLatin1Char('a')) + QString(40, QLatin1Char('b')) + ".txt"}
+        << Mode::Add << 0 << 1 << 0 << 0 << 0
+        << "Added 1 word from " + QString(29, QLatin1Char('a')) + QChar(0x2026) +
+               QString(25, QLatin1Char('b')) + ".txt.";
     QTest::addRow("replace") << QStringList{"club.txt"} << Mode::Replace << 2 << 2 << 0 << 4 << 0
                              << "Your word list now holds the 2 words from club.txt; 4 repeated "
                                 "lines skipped.";

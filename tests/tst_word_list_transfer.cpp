@@ -13,12 +13,14 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 
 #include <csignal>
@@ -243,6 +245,37 @@ private slots:
         QCOMPARE(bool(Maintenance::existing()), maintenanceOpen);
         if (maintenanceOpen)
             QCOMPARE(Maintenance::existing()->words(), (QStringList{"yak", "ant"}));
+    }
+
+    // A hundred files at once: the question and the summary name three and count the rest, and
+    // every box fits the screen.
+    void manyFilesAreNamedBriefly()
+    {
+        Window1 *w = freshWindow();
+        QStringList paths;
+        for (int i = 0; i < 100; ++i)
+            paths << fixture(QStringLiteral("list%1.txt").arg(i), "w" + QByteArray::number(i));
+        QSize largest;
+        const auto answer = m_desktop->answerMessage;
+        m_desktop->answerMessage = [&](QMessageBox &box) {
+            box.adjustSize();
+            largest = largest.expandedTo(box.size());
+            return answer(box);
+        };
+        m_answers << QStringLiteral("Add");
+        m_desktop->answerOpenDialog = [paths](const QString &) { return paths; };
+        w->menuItem(QStringLiteral("WordMaintenanceImportWords"))->trigger();
+        QCOMPARE(m_boxes.size(), 2);
+        QCOMPARE(m_boxes.at(0), QStringLiteral("list0.txt, list1.txt, list2.txt and 97 more hold "
+                                               "100 words. Add them to your word list, or replace "
+                                               "your word list with them?"));
+        QVERIFY2(m_boxes.at(1).startsWith(
+                     QStringLiteral("Added 100 words from list0.txt, list1.txt, list2.txt and 97 "
+                                    "more")),
+                 qPrintable(m_boxes.at(1)));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(largest.height() <= screen.height() && largest.width() <= screen.width());
+        QCOMPARE(w->MyDictionary.size(), 51949 + 100); // added to the default set
     }
 
     // A quit signal while an import reads its file: the import stops as with Cancel, the list

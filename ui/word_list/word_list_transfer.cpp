@@ -1,5 +1,6 @@
 #include "ui/word_list/word_list_transfer.h"
 
+#include "core/named_files.h"
 #include "core/user_word_list.h"
 #include "core/word_import.h"
 #include "core/word_list_file.h"
@@ -29,14 +30,15 @@ QStringList fileNames(const QStringList &paths)
 }
 
 // Add, Replace or nothing (Cancel, or the box closed).
-std::optional<Mode> askAddOrReplace(QWidget *parent, const QString &files, qsizetype count)
+std::optional<Mode> askAddOrReplace(QWidget *parent, const QString &files, qsizetype fileCount,
+                                    qsizetype count)
 {
     const QString words = wordstore::formatCount(count) +
                           (count == 1 ? QStringLiteral(" word") : QStringLiteral(" words"));
     QMessageBox box(QMessageBox::Question, QObject::tr("Import Words"),
-                    QObject::tr("%1 holds %2. Add them to your word list, or replace your word "
+                    QObject::tr("%1 %2 %3. Add them to your word list, or replace your word "
                                 "list with them?")
-                        .arg(files, words),
+                        .arg(files, wordimport::holdVerb(fileCount), words),
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     QPushButton *add = box.addButton(QObject::tr("Add"), QMessageBox::AcceptRole);
@@ -115,7 +117,7 @@ void importWordFiles(QWidget *parent, wordstore::UserWordList &list, const QStri
     if (paths.isEmpty())
         return;
     const QString title = QObject::tr("Import Words");
-    const QString files = fileNames(paths).join(QStringLiteral(", "));
+    const QString files = wordimport::namedFiles(fileNames(paths));
 
     std::optional<wordimport::ImportedWords> read;
     if (!runWithProgress(parent, QObject::tr("Reading %1…").arg(files),
@@ -134,10 +136,12 @@ void importWordFiles(QWidget *parent, wordstore::UserWordList &list, const QStri
     }
     if (read->words.isEmpty()) {
         showPlainMessage(parent, QMessageBox::Warning, title,
-                         QObject::tr("%1 holds no words. Your word list is unchanged.").arg(files));
+                         QObject::tr("%1 %2 no words. Your word list is unchanged.")
+                             .arg(files, wordimport::holdVerb(paths.size())));
         return;
     }
-    const std::optional<Mode> mode = askAddOrReplace(parent, files, read->words.size());
+    const std::optional<Mode> mode =
+        askAddOrReplace(parent, files, paths.size(), read->words.size());
     if (!mode)
         return;
 
