@@ -3,6 +3,7 @@
 #include "core/file_replace.h"
 #include "core/preferences_folder.h"
 #include "core/regular_file.h"
+#include "core/text_lines.h"
 #include "core/word_characters.h"
 
 #include <QChar>
@@ -15,22 +16,6 @@ namespace {
 
 // Far above any file that this program writes or a player edits.
 constexpr qint64 kMaxFileBytes = 1024 * 1024;
-
-QList<QByteArrayView> splitLines(QByteArrayView content)
-{
-    QList<QByteArrayView> lines;
-    qsizetype start = 0;
-    while (start < content.size()) {
-        qsizetype end = start;
-        while (end < content.size() && content[end] != '\n' && content[end] != '\r')
-            ++end;
-        lines.append(content.sliced(start, end - start));
-        if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
-    return lines;
-}
 
 int hexDigit(char16_t c)
 {
@@ -122,7 +107,7 @@ Options parseOptions(QByteArrayView content)
 {
     Options options;
     enum class Section { General, LetterValues, Other } section = Section::General;
-    for (QByteArrayView line : splitLines(content)) {
+    for (QByteArrayView line : textlines::split(content)) {
         line = line.trimmed();
         if (line.isEmpty() || line.front() == ';')
             continue;

@@ -3,37 +3,16 @@
 #include "core/file_replace.h"
 #include "core/preferences_folder.h"
 #include "core/regular_file.h"
+#include "core/text_lines.h"
 
 #include <limits>
 
 namespace prefModule {
 
-namespace {
-
-// Splits at LF, CRLF or CR; a final line without an end counts, an empty tail does not.
-QList<QByteArrayView> splitLines(QByteArrayView content)
-{
-    QList<QByteArrayView> lines;
-    qsizetype start = 0;
-    while (start < content.size()) {
-        qsizetype end = start;
-        while (end < content.size() && content[end] != '\n' && content[end] != '\r')
-            ++end;
-        lines.append(content.sliced(start, end - start));
-        if (end < content.size() && content[end] == '\r' && end + 1 < content.size() &&
-            content[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
-    return lines;
-}
-
-} // namespace
-
 QList<directiveClass> parseDirectives(const QByteArray &content)
 {
     QList<directiveClass> directives;
-    for (QByteArrayView raw : splitLines(content)) {
+    for (QByteArrayView raw : textlines::split(content)) {
         if (raw.isEmpty() || (raw.front() != '#' && raw.front() != '\''))
             break; // the directive block ends here
         if (raw.front() == '\'')

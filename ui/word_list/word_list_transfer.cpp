@@ -158,14 +158,17 @@ void importWordFiles(QWidget *parent, wordstore::UserWordList &list, const QStri
             result.reset(); // cancelled
         return result;
     };
+    const auto refuseTooLarge = [&] {
+        showPlainMessage(
+            parent, QMessageBox::Warning, title,
+            QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
+                .arg(files, wordimport::problemText(wordimport::Problem::ListTooLarge)));
+    };
     std::optional<wordimport::MergedList> merged = merge(list.listToEdit());
     bool tooLarge = merged && merged->tooLarge;
     if (!merged || tooLarge) {
         if (tooLarge)
-            showPlainMessage(
-                parent, QMessageBox::Warning, title,
-                QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
-                    .arg(files, wordimport::problemText(wordimport::Problem::ListTooLarge)));
+            refuseTooLarge();
         return;
     }
     const wordstore::UserWordList::Remake remake =
@@ -191,10 +194,7 @@ void importWordFiles(QWidget *parent, wordstore::UserWordList &list, const QStri
     }
     if (outcome == Outcome::Stopped) {
         if (tooLarge)
-            showPlainMessage(
-                parent, QMessageBox::Warning, title,
-                QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
-                    .arg(files, wordimport::problemText(wordimport::Problem::ListTooLarge)));
+            refuseTooLarge();
         return;
     }
     list.publish(); // the game uses the imported words at once
