@@ -3,7 +3,8 @@
 // Two kinds of file at a few sizes: one-letter lines (the most rows a byte can make, nearly all
 // repeats) and distinct made-up words of 2 to 12 letters (a large club list). Figures are set
 // beside floors from the same run: memory against the file's size, and against the file plus
-// the list that comes out of it; time against one load of the same file as a word-list file.
+// the list that comes out of it; processor time against one load of the same file as a
+// word-list file and one sort of it as the program sorts a list.
 // Prints figures and ratios; never fails.
 #include "core/word_import.h"
 #include "core/word_list_file.h"
@@ -16,7 +17,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -44,13 +47,24 @@ QByteArray madeUpWords(qint64 size)
     return bytes;
 }
 
-// In the child: the import's work, then "base <KiB> peak <KiB> ms <ms> words <n> list <bytes>".
+// The processor time this process has used, in milliseconds: on a machine shared with other
+// work the clock on the wall says little.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// In the child: the import's work, then
+// "base <KiB> peak <KiB> ms <ms> words <n> list <bytes> cpu <ms>".
 int child(const QString &path)
 {
     const wordstore::WordStore &list = wordstore::defaultWordStore();
     const qint64 base = bench::peakResidentKiB();
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = cpuMs();
     const std::optional<wordimport::ImportedWords> read = wordimport::readWordFiles({path});
     if (!read || read->problem != wordimport::Problem::None)
         return 2;
@@ -59,11 +73,12 @@ int child(const QString &path)
     if (!merged || merged->words.isEmpty())
         return 3;
     const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const double cpu = cpuMs() - cpuBefore;
     // The list as the store holds it: its file and four bytes a row.
     const qint64 listBytes = merged->words.serialize().size() + 4 * merged->words.size();
-    std::printf("base %lld peak %lld ms %.1f words %lld list %lld\n", base,
+    std::printf("base %lld peak %lld ms %.1f words %lld list %lld cpu %.1f\n", base,
                 bench::peakResidentKiB(), ms, static_cast<long long>(merged->words.size()),
-                static_cast<long long>(listBytes));
+                static_cast<long long>(listBytes), cpu);
     return 0;
 }
 
@@ -71,6 +86,7 @@ struct ChildFigures
 {
     double peakMB = -1; // above the child's peak before the import
     double ms = 0;
+    double cpuMs = 0;
     double listMB = 0;
     qint64 words = 0;
 };
@@ -82,7 +98,7 @@ ChildFigures runChild(const QString &path)
     process.waitForFinished(600000);
     ChildFigures figures;
     const QList<QByteArray> parts = process.readAllStandardOutput().trimmed().split(' ');
-    if (process.exitCode() != 0 || parts.size() != 10) {
+    if (process.exitCode() != 0 || parts.size() != 12) {
         std::printf("  child failed (exit %d)\n", process.exitCode());
         return figures;
     }
@@ -90,6 +106,7 @@ ChildFigures runChild(const QString &path)
     figures.ms = parts[5].toDouble();
     figures.words = parts[7].toLongLong();
     figures.listMB = parts[9].toDouble() / 1e6;
+    figures.cpuMs = parts[11].toDouble();
     return figures;
 }
 
@@ -110,8 +127,8 @@ int main(int argc, char **argv)
             sizesMB << QByteArray(argv[i]).toInt();
     }
 
-    std::printf("%-18s %7s %9s %9s %8s %10s %9s %9s %11s %9s\n", "file", "MB", "words", "list MB",
-                "peak MB", "peak/file", "/(f+list)", "ms", "floor ms", "ms/floor");
+    std::printf("%-17s %6s %9s %8s %8s %9s %9s %9s %9s %8s %8s\n", "file", "MB", "words", "list MB",
+                "peak MB", "peak/file", "/(f+list)", "cpu ms", "floor ms", "/floor", "wall ms");
     const struct
     {
         const char *name;
@@ -127,16 +144,24 @@ int main(int argc, char **argv)
                     return 1;
             }
             const double fileMB = double(QFile(path).size()) / 1e6;
-            // The floor: the same bytes loaded once as the program's own word-list file.
-            const double floorMs = bench::medianMs(3, bench::nothing, [&] {
+            // The floor: the same bytes loaded as the program's own word-list file and sorted
+            // as the program sorts a list, in processor time.
+            QList<double> floors;
+            for (int run = 0; run < 3; ++run) {
+                const double before = cpuMs();
                 wordstore::WordStore loaded;
                 wordstore::loadWordListFile(path, &loaded);
-            });
+                volatile qsizetype n = loaded.sorted().size();
+                (void)n;
+                floors << cpuMs() - before;
+            }
+            std::sort(floors.begin(), floors.end());
+            const double floorMs = floors[1];
             const ChildFigures f = runChild(path);
-            std::printf("%-18s %7.1f %9lld %9.1f %8.1f %9.2fx %8.2fx %9.0f %11.1f %8.1fx\n",
+            std::printf("%-17s %6.1f %9lld %8.1f %8.1f %8.2fx %8.2fx %9.0f %9.0f %7.2fx %8.0f\n",
                         kind.name, fileMB, static_cast<long long>(f.words), f.listMB, f.peakMB,
-                        f.peakMB / fileMB, f.peakMB / (fileMB + f.listMB), f.ms, floorMs,
-                        f.ms / floorMs);
+                        f.peakMB / fileMB, f.peakMB / (fileMB + f.listMB), f.cpuMs, floorMs,
+                        f.cpuMs / floorMs, f.ms);
             std::fflush(stdout);
         }
     }

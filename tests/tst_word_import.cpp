@@ -85,9 +85,17 @@ void TestWordImport::fileRules_data()
     QTest::addRow("UTF-8 kept") << QByteArray("caf\xC3\xA9\n\xC3\xA9t\xC3\xA9\n")
                                 << QStringList{QString::fromUtf8("café"), QString::fromUtf8("été")}
                                 << 0 << 0;
-    QTest::addRow("a stray invalid byte is replaced")
-        << QByteArray("caf\xE9\nbread\nbutter\n")
-        << QStringList{"bread", "butter", QString::fromUtf8("caf\uFFFD")} << 0 << 0;
+    QTest::addRow("not UTF-8: Windows-1252, stored as UTF-8")
+        << QByteArray("caf\xE9\nbread\n\x80uro\n\x9C"
+                      "uf\n")
+        << QStringList{"bread", "café", "œuf", "€uro"} << 0 << 0;
+    QTest::addRow("a byte order mark starting a line (files joined) dropped")
+        << QByteArray("cat\n\xEF\xBB\xBF"
+                      "dog\n\xEF\xBB\xBF"
+                      "cat\n")
+        << QStringList{"cat", "dog"} << 0 << 1;
+    QTest::addRow("DOS end-of-file mark")
+        << QByteArray("cat\r\ndog\r\n\x1A") << QStringList{"cat", "dog"} << 0 << 0;
     QTest::addRow("only a byte order mark")
         << QByteArray("\xEF\xBB\xBF") << QStringList{} << 0 << 0;
     QTest::addRow("empty file") << QByteArray() << QStringList{} << 0 << 0;
@@ -120,12 +128,8 @@ void TestWordImport::filesThatAreNotTaken_data()
     };
     QTest::addRow("NUL byte") << fixture("nul.txt", QByteArray("cat\0dog\n", 8))
                               << Problem::NotText;
-    QTest::addRow("UTF-16") << fixture("utf16.txt", QByteArray("\xFF\xFE"
-                                                               "c\0a\0t\0\n\0",
-                                                               10))
-                            << Problem::NotText;
-    QTest::addRow("mostly invalid UTF-8")
-        << fixture("latin.txt", QByteArray("\xE0\xE9\xF4\n\xFC\xE8\n")) << Problem::NotText;
+    QTest::addRow("UTF-16 without a byte order mark")
+        << fixture("utf16.txt", QByteArray("c\0a\0t\0\n\0", 8)) << Problem::NotText;
     QTest::addRow("control characters")
         << fixture("ctrl.txt", QByteArray("\x01\x02\x1B\x7F\nab")) << Problem::NotText;
     QTest::addRow("missing") << m_dir.filePath("none.txt") << Problem::Missing;

@@ -132,8 +132,7 @@ void importWordFiles(QWidget *parent, const QStringList &paths)
         showPlainMessage(
             parent, QMessageBox::Warning, title,
             QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
-                .arg(QFileInfo(read->problemPath).fileName(),
-                     wordimport::problemText(read->problem)));
+                .arg(QFileInfo(read->problemPath).fileName(), wordimport::problemText(*read)));
         return;
     }
     if (read->words.isEmpty()) {
@@ -170,7 +169,7 @@ void importWordFiles(QWidget *parent, const QStringList &paths)
             showPlainMessage(
                 parent, QMessageBox::Warning, title,
                 QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
-                    .arg(files, wordimport::problemText(wordimport::Problem::ListTooLarge)));
+                    .arg(files, wordimport::problemText(merged->problem)));
         return;
     }
     const bool saved = window->takeWholeList(merged->words, *mode == Mode::Replace);
