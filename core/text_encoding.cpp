@@ -189,8 +189,9 @@ bool isValidUtf8(QByteArrayView text)
 
 Guess guessEncoding(QByteArrayView bytes)
 {
+    // A mark of UTF-8 before bytes that are not is a file edited as 8-bit text since.
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return {Encoding::Utf8, 3};
+        return {isValidUtf8(bytes.sliced(3)) ? Encoding::Utf8 : Encoding::Windows1252, 3};
     if (bytes.startsWith("\xFF\xFE"))
         return {Encoding::Utf16LE, 2};
     if (bytes.startsWith("\xFE\xFF"))

@@ -17,7 +17,8 @@ struct Guess
 };
 
 // A byte order mark names UTF-8 or UTF-16; without one, valid UTF-8 is UTF-8 and anything
-// else is 8-bit text (whether it is text at all is firstFlaw's to say).
+// else is 8-bit text (whether it is text at all is firstFlaw's to say), also after a UTF-8
+// mark.
 Guess guessEncoding(QByteArrayView bytes);
 
 // Where text stops being text: a character that no text file holds (a control character

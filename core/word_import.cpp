@@ -523,14 +523,14 @@ std::optional<MergedList> mergeAdding(const WordStore &list, const WordStore &im
                 take(imported.rowBytes(j++), 0);
             } else {
                 const QByteArrayView theirs = imported.rowBytes(j);
-                const int order = roworder::compareRows(theirs, own(i));
-                if (order < 0) {
+                const int relation = roworder::compareRows(theirs, own(i));
+                if (relation < 0) {
                     take(theirs, 0);
                     ++j;
                 } else {
-                    if (order == 0) // the list's own row stays, repeats included
+                    if (relation == 0) // the list's own row stays, repeats included
                         ++j;
-                    take(own(i++), order == 0 ? 2 : 1);
+                    take(own(i++), relation == 0 ? 2 : 1);
                 }
             }
             if (++steps % kReportEvery == 0 && !report(walked, double(i + j) / total))
