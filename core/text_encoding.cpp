@@ -112,8 +112,9 @@ private:
     bool m_bigEndian;
 };
 
-// The code point of valid UTF-8 at p, and its length.
-char32_t decodeUtf8(const unsigned char *p, int *length)
+} // namespace
+
+char32_t utf8CodePoint(const unsigned char *p, int *length)
 {
     const unsigned c = p[0];
     if (c < 0x80) {
@@ -131,8 +132,6 @@ char32_t decodeUtf8(const unsigned char *p, int *length)
     *length = 4;
     return ((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
 }
-
-} // namespace
 
 bool isValidUtf8(QByteArrayView text)
 {
@@ -217,7 +216,7 @@ Flaw firstFlaw(QByteArrayView text, Encoding encoding)
     case Encoding::Utf8:
         for (qsizetype i = 0; i < n;) {
             int length = 1;
-            const char32_t c = p[i] < 0x80 ? char32_t(p[i]) : decodeUtf8(p + i, &length);
+            const char32_t c = p[i] < 0x80 ? char32_t(p[i]) : utf8CodePoint(p + i, &length);
             if (!isTextCharacter(c))
                 return {lines.line(), c, false};
             lines.see(c);
@@ -276,7 +275,10 @@ QByteArray toUtf8(QByteArrayView text, Encoding encoding)
 {
     if (encoding == Encoding::Utf8)
         return text.toByteArray();
-    QByteArray out(utf8Size(text, encoding), Qt::Uninitialized);
+    const qsizetype size = utf8Size(text, encoding);
+    QByteArray out;
+    out.reserve(size + 1);
+    out.resize(size);
     char *at = out.data();
     if (encoding == Encoding::Windows1252) {
         const auto *p = reinterpret_cast<const unsigned char *>(text.data());

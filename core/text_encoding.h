@@ -38,10 +38,13 @@ bool isTextCharacter(char32_t c);
 // text must be valid UTF-8 (as guessEncoding found it).
 Flaw firstFlaw(QByteArrayView text, Encoding encoding);
 
-// The size of text's UTF-8 form, and that form, for text without flaws. UTF-8 is returned
-// as it is.
+// The size of text's UTF-8 form, and that form, for text without flaws (with room for one
+// byte more, a line end that the last line may lack). UTF-8 is returned as it is.
 qsizetype utf8Size(QByteArrayView text, Encoding encoding);
 QByteArray toUtf8(QByteArrayView text, Encoding encoding);
+
+// The code point that starts at p in valid UTF-8, and its length in bytes.
+char32_t utf8CodePoint(const unsigned char *p, int *length);
 
 // Whether every byte belongs to a well-formed UTF-8 sequence (no overlong forms, surrogates
 // or values above U+10FFFF).

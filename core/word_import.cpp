@@ -54,21 +54,6 @@ bool isBlank(unsigned char c)
     return c == ' ' || (c >= '\t' && c <= '\r'); // as QString::trimmed takes them in ASCII
 }
 
-// The code point of valid UTF-8 that starts at p.
-char32_t codePointAt(const unsigned char *p, int *length)
-{
-    if (p[0] < 0xE0) {
-        *length = 2;
-        return ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-    }
-    if (p[0] < 0xF0) {
-        *length = 3;
-        return ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
-    }
-    *length = 4;
-    return ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
-}
-
 // A line of valid UTF-8 without what surrounds the word: a byte order mark at its start (files
 // joined end to end keep theirs), then white space at both ends as QString::trimmed removes it.
 QByteArrayView trimmed(const char *begin, const char *end)
@@ -79,7 +64,7 @@ QByteArrayView trimmed(const char *begin, const char *end)
         s += 3;
     while (s < t) {
         int length = 1;
-        if (*s < 0x80 ? !isBlank(*s) : !QChar::isSpace(codePointAt(s, &length)))
+        if (*s < 0x80 ? !isBlank(*s) : !QChar::isSpace(textencoding::utf8CodePoint(s, &length)))
             break;
         s += length;
     }
@@ -94,7 +79,7 @@ QByteArrayView trimmed(const char *begin, const char *end)
         while ((*lead & 0xC0) == 0x80)
             --lead;
         int length = 1;
-        if (!QChar::isSpace(codePointAt(lead, &length)))
+        if (!QChar::isSpace(textencoding::utf8CodePoint(lead, &length)))
             break;
         t = lead;
     }
