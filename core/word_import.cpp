@@ -421,9 +421,11 @@ std::optional<ImportedWords> readWordFiles(const QStringList &paths, const Progr
         const double share = 1.0 / double(std::max<qsizetype>(paths.size(), 1));
         for (qsizetype i = 0; i < paths.size(); ++i) {
             path = paths.at(i);
-            // The file, and about as much again for its rows while they are sorted.
+            // The file must fit whole; what its rows take is checked once it is known (a file of
+            // a few words repeated takes little more than itself, one of distinct words twice
+            // as much and its list).
             const QFileInfo info(path);
-            if (info.isFile() && !memorybudget::fits(2 * info.size() + joined.size()))
+            if (info.isFile() && !memorybudget::fits(info.size()))
                 return refusal(Problem::OutOfMemory, path);
             regularfile::Contents file = regularfile::read(path);
             const Problem problem = problemOf(file.status, path);

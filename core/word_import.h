@@ -58,9 +58,11 @@ std::optional<ImportedWords> wordsFromBytes(const QByteArray &bytes, const Progr
 
 // The words of every file, each once; the first file that cannot be taken is named and no
 // word is returned. Files whose words together pass maxBytes (what the word-list reader takes
-// back) give Problem::ListTooLarge, naming the file that passes it. The work takes about the
-// file's size and the words' store in memory; when that is not to be had, Problem::OutOfMemory
-// (checked before each large step, and caught if the memory runs out anyway). nullopt: stopped.
+// back) give Problem::ListTooLarge, naming the file that passes it. The work takes the file's
+// size in memory and, for a file of distinct words, up to twice that again and the words'
+// store; when that is not to be had, Problem::OutOfMemory (checked before the file is read and
+// before each large step once its size is known, and caught if the memory runs out anyway).
+// nullopt: stopped.
 std::optional<ImportedWords> readWordFiles(const QStringList &paths, const Progress &progress = {},
                                            qint64 maxBytes = regularfile::kMaxBytes);
 
