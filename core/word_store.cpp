@@ -133,6 +133,17 @@ WordStore WordStore::fromRows(const std::vector<QByteArrayView> &rows, bool sort
     return WordStore(std::shared_ptr<const Data>(std::move(d)));
 }
 
+WordStore WordStore::fromLines(QByteArray bytes, std::vector<quint32> starts, bool sorted)
+{
+    Q_ASSERT(!starts.empty() && starts.front() == 0 && qsizetype(starts.back()) <= bytes.size());
+    auto d = std::make_shared<Data>();
+    d->bytes = std::move(bytes);
+    d->starts = std::move(starts);
+    d->plainLines = true;
+    d->sorted = sorted ? 1 : -1;
+    return WordStore(std::shared_ptr<const Data>(std::move(d)));
+}
+
 WordStore WordStore::fromFileBytes(const QByteArray &bytes)
 {
     auto d = std::make_shared<Data>();

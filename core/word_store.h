@@ -31,6 +31,10 @@ public:
     // These rows' bytes, as they are (none may hold a line break).
     // sorted: the caller put them in wordLessThan's order.
     static WordStore fromRows(const std::vector<QByteArrayView> &rows, bool sorted = false);
+    // Rows already laid out as a file: each row's bytes followed by "\n", starts[i] where row i
+    // begins and starts.back() the end of the last line. Taken as they are, neither copied nor
+    // checked: for large lists built to size.
+    static WordStore fromLines(QByteArray bytes, std::vector<quint32> starts, bool sorted);
 
     qsizetype size() const { return m_d ? qsizetype(m_d->starts.size()) - 1 : 0; }
     bool isEmpty() const { return size() == 0; }

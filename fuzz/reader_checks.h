@@ -1,15 +1,18 @@
 #pragma once
-// Properties of the three readers of outside input, checked against small models of their
-// rules. Shared by the libFuzzer targets and the regression test, so both check the same.
-// Each check returns an empty text when every property holds, else what went wrong.
+// Properties of the readers of outside input (the word-list file, the import of a word list,
+// the preferences, the update document), checked against small models of their rules. Shared by the
+// libFuzzer targets and the regression test, so both check the same. Each check returns an empty
+// text when every property holds, else what went wrong.
 #include "core/preferences.h"
 #include "core/preferences_folder.h"
+#include "core/word_import.h"
 #include "core/word_list_file.h"
 #include "core/word_store.h"
 #include "net/update_document.h"
 #include "reference/plain_word_lists.h"
 
 #include <QByteArray>
+#include <QChar>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -161,6 +164,154 @@ inline QString checkWordList(const QByteArray &bytes, const QString &scratchDir)
             LoadResult::Missing ||
         !loaded.isEmpty())
         return QStringLiteral("a missing file is not reported as missing with no words");
+    return {};
+}
+
+// ---- The import of a word list ----
+
+struct ImportModel
+{
+    textencoding::Encoding encoding = textencoding::Encoding::Utf8;
+    qsizetype flawLine = 0; // 0: the text has no flaw
+    QStringList words;
+    qsizetype emptyLines = 0;
+    qsizetype repeats = 0;
+};
+
+// What an import must make of bytes: the encoding a byte order mark names (UTF-8 when the rest
+// is valid UTF-8, else Windows-1252), or without one valid UTF-8, else Windows-1252 (decoded by
+// Qt's own converters); a DOS end-of-file mark at the end of 8-bit text dropped; the first
+// character that no text holds, or the first broken UTF-16 unit, ends it all on its line; else
+// every line without one leading byte order mark, trimmed, non-empty, once, in Add Word's order.
+inline ImportModel modelImport(QByteArray bytes)
+{
+    using textencoding::Encoding;
+    ImportModel model;
+    QString text;
+    bool oddByte = false;
+    const auto windows1252 = [](const QByteArray &eightBit) {
+        QStringDecoder decoder("windows-1252");
+        return QString(decoder.decode(eightBit));
+    };
+    const auto dropEndOfFile = [](QByteArray eightBit) {
+        if (eightBit.endsWith('\x1A'))
+            eightBit.chop(1);
+        return eightBit;
+    };
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        model.encoding = bytes.startsWith("\xFF\xFE") ? Encoding::Utf16LE : Encoding::Utf16BE;
+        QByteArray units = bytes.mid(2);
+        oddByte = units.size() % 2 != 0;
+        if (oddByte)
+            units.chop(1);
+        QStringDecoder decoder(
+            model.encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        text = decoder.decode(units);
+    } else {
+        const QByteArray rest =
+            dropEndOfFile(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+        if (QByteArrayView(rest).isValidUtf8()) {
+            text = decoded(rest);
+        } else {
+            model.encoding = Encoding::Windows1252;
+            text = windows1252(rest);
+        }
+    }
+
+    // The first flaw, unit by unit.
+    qsizetype flawAt = -1;
+    for (qsizetype i = 0; i < text.size() && flawAt < 0; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool control = (u < 0x20 && (u < '\t' || u > '\r')) || (u >= 0x7F && u < 0xA0);
+        if (control || u == 0xFFFD || u == 0xFFFE || u == 0xFFFF || c.isSurrogate())
+            flawAt = i;
+    }
+    if (flawAt < 0 && oddByte)
+        flawAt = text.size();
+    if (flawAt >= 0) {
+        static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+        model.flawLine = text.left(flawAt).split(lineEnd).size(); // line ends before it, + 1
+        return model;
+    }
+
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineEnd);
+    if (!text.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the end of the last line, not an empty line after it
+    if (text.isEmpty())
+        lines.clear();
+    for (QString line : lines) {
+        if (line.startsWith(QChar(0xFEFF)))
+            line.remove(0, 1);
+        line = line.trimmed();
+        if (line.isEmpty())
+            ++model.emptyLines;
+        else
+            model.words << line;
+    }
+    const qsizetype all = model.words.size();
+    model.words.removeDuplicates();
+    model.repeats = all - model.words.size();
+    wordstore::sortWords(model.words);
+    return model;
+}
+
+// scratchDir: an existing folder that the check may fill.
+inline QString checkImport(const QByteArray &bytes, const QString &scratchDir)
+{
+    using namespace wordimport;
+    const std::optional<ImportedWords> read = wordsFromBytes(bytes);
+    if (!read)
+        return QStringLiteral("the import stopped without being asked to");
+    const ImportModel model = modelImport(bytes);
+    if (model.flawLine > 0) {
+        if (read->problem != Problem::NotText || read->flaw.line != model.flawLine)
+            return QStringLiteral("the import gave problem %1 at line %2, the model a flaw on "
+                                  "line %3")
+                .arg(int(read->problem))
+                .arg(read->flaw.line)
+                .arg(model.flawLine);
+        return {};
+    }
+    if (read->problem != Problem::None)
+        return QStringLiteral("the import refused text with problem %1 (%2)")
+            .arg(int(read->problem))
+            .arg(problemText(*read));
+    if (read->encodings != QList<textencoding::Encoding>{model.encoding})
+        return QStringLiteral("the import read encoding %1, the model %2")
+            .arg(int(read->encodings.value(0)))
+            .arg(int(model.encoding));
+    const QStringList words = read->words.toStringList();
+    if (words != model.words)
+        return QStringLiteral("the import gave %1, the model %2")
+            .arg(shown(words), shown(model.words));
+    if (read->emptyLines != model.emptyLines || read->repeats != model.repeats)
+        return QStringLiteral("the import counted %1 empty lines and %2 repeats, the model %3 "
+                              "and %4")
+            .arg(read->emptyLines)
+            .arg(read->repeats)
+            .arg(model.emptyLines)
+            .arg(model.repeats);
+    const QByteArray stored = read->words.serialize();
+    if (!QByteArrayView(stored).isValidUtf8() || stored.contains("\xEF\xBF\xBD"))
+        return QStringLiteral("the import stored bytes that are not clean UTF-8");
+    if (!read->words.isSorted())
+        return QStringLiteral("the import's words are not in Add Word's order");
+
+    // From a file, as the menu command reads it: the same.
+    const QString path = QDir(scratchDir).filePath(QStringLiteral("import.txt"));
+    if (!writeFile(path, bytes))
+        return QStringLiteral("cannot write the scratch file %1").arg(path);
+    const std::optional<ImportedWords> fromFile = readWordFiles({path});
+    if (!fromFile || fromFile->problem != Problem::None || !(fromFile->words == read->words) ||
+        fromFile->repeats != read->repeats || fromFile->emptyLines != read->emptyLines)
+        return QStringLiteral("the file reads otherwise than its bytes");
     return {};
 }
 

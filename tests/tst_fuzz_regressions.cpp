@@ -1,6 +1,7 @@
 // Inputs kept from fuzzing the readers of outside input, fed through the same property checks
-// as the fuzz targets: one row per file under tests/fuzz_regressions/<target>/ (for the WordNet
-// reader also its seeds under fuzz/corpus/fuzz_wordnet/).
+// as the fuzz targets (the word-list inputs go through the import's checks too): one row per file
+// under tests/fuzz_regressions/<target>/ (for the WordNet reader also its seeds under
+// fuzz/corpus/fuzz_wordnet/).
 #include "fuzz/reader_checks.h"
 #include "fuzz/wordnet_checks.h"
 
@@ -17,6 +18,8 @@ private slots:
     void initTestCase();
     void wordList_data() { addInputs("fuzz_word_list"); }
     void wordList();
+    void wordListImport_data() { addInputs("fuzz_word_list"); }
+    void wordListImport();
     void preferences_data() { addInputs("fuzz_preferences"); }
     void preferences();
     void updateDocument_data() { addInputs("fuzz_update_document"); }
@@ -74,6 +77,13 @@ void TestFuzzRegressions::wordList()
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     CHECK_INPUT(readerchecks::checkWordList(input, scratch.path()));
+}
+
+void TestFuzzRegressions::wordListImport()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    CHECK_INPUT(readerchecks::checkImport(input, scratch.path()));
 }
 
 void TestFuzzRegressions::preferences()

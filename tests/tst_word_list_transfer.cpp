@@ -166,7 +166,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addRow("binary") << "photo.jpg" << QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11)
                                 << "Could not import words from photo.jpg: it is not a text file "
-                                   "of words. Your word list is unchanged.";
+                                   "of words (line 1 holds the character U+0000, which no word "
+                                   "list holds). Your word list is unchanged.";
         QTest::addRow("folder") << "lists" << QByteArray()
                                 << "Could not import words from lists: it is a folder, not a "
                                    "file. Your word list is unchanged.";

@@ -130,8 +130,7 @@ void importWordFiles(QWidget *parent, wordstore::UserWordList &list, const QStri
         showPlainMessage(
             parent, QMessageBox::Warning, title,
             QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
-                .arg(QFileInfo(read->problemPath).fileName(),
-                     wordimport::problemText(read->problem)));
+                .arg(QFileInfo(read->problemPath).fileName(), wordimport::problemText(*read)));
         return;
     }
     if (read->words.isEmpty()) {
@@ -158,24 +157,28 @@ void importWordFiles(QWidget *parent, wordstore::UserWordList &list, const QStri
             result.reset(); // cancelled
         return result;
     };
-    const auto refuseTooLarge = [&] {
+    // A list that would be too large to read back, or to make in the memory there is.
+    wordimport::Problem refusal = wordimport::Problem::None;
+    const auto refuse = [&] {
         showPlainMessage(
             parent, QMessageBox::Warning, title,
             QObject::tr("Could not import words from %1: %2. Your word list is unchanged.")
-                .arg(files, wordimport::problemText(wordimport::Problem::ListTooLarge)));
+                .arg(files, wordimport::problemText(refusal)));
     };
     std::optional<wordimport::MergedList> merged = merge(list.listToEdit());
-    bool tooLarge = merged && merged->tooLarge;
-    if (!merged || tooLarge) {
-        if (tooLarge)
-            refuseTooLarge();
+    if (merged && merged->tooLarge)
+        refusal = merged->problem;
+    if (!merged || refusal != wordimport::Problem::None) {
+        if (refusal != wordimport::Problem::None)
+            refuse();
         return;
     }
     const wordstore::UserWordList::Remake remake =
         [&](const wordstore::WordStore &current) -> std::optional<wordstore::WordStore> {
         std::optional<wordimport::MergedList> again = merge(current);
         if (!again || again->tooLarge) {
-            tooLarge = again && again->tooLarge;
+            if (again)
+                refusal = again->problem;
             return std::nullopt;
         }
         merged = std::move(again);
@@ -193,8 +196,8 @@ void importWordFiles(QWidget *parent, wordstore::UserWordList &list, const QStri
         return;
     }
     if (outcome == Outcome::Stopped) {
-        if (tooLarge)
-            refuseTooLarge();
+        if (refusal != wordimport::Problem::None)
+            refuse();
         return;
     }
     list.publish(); // the game uses the imported words at once
