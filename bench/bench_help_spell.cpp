@@ -1,8 +1,11 @@
 // Typing in the help window with a hostile paragraph: 748,000 characters of mixed scripts in one
 // line (Latin, Cyrillic, Greek, Arabic, Hebrew, Devanagari, Thai, CJK, emoji, combining marks,
-// misspellings). A keystroke in its middle and a page down, each with the spell checker and
-// without it (the same text area, its checker taken off) in the same run, and the context menu
-// on a misspelled word there against the plain editing menu. Prints figures; never fails on time.
+// lone surrogates, misspellings): every script alike, mostly English, and words whose letters
+// alternate between three scripts (the most pieces for Qt to lay out). A
+// keystroke in its middle and a page down, each with the spell checker and without it (the same
+// text area, its checker taken off) in the same run, as wall-clock and as CPU time; and the
+// context menu on a misspelled word there against Hunspell's suggestions for that word alone.
+// Prints figures; never fails on time.
 //   bench_help_spell [runs]
 #include "core/spell_checker.h"
 #include "offscreen_session.h"
@@ -35,6 +38,7 @@ struct Script
 
 // Deterministic mixed-script text of exactly length UTF-16 code units, one paragraph; of every
 // twelve words, `foreign` are drawn from all scripts and the others are English or misspelled.
+// With `foreign` negative, every word mixes Latin, Cyrillic and Greek letter by letter.
 QString hostileParagraph(qsizetype length, int foreign)
 {
     const Script scripts[] = {
@@ -53,6 +57,16 @@ QString hostileParagraph(qsizetype length, int foreign)
     QString text;
     text.reserve(length + 64);
     while (text.size() < length) {
+        if (foreign < 0) {
+            const int letters = 2 + int(draw() % 9);
+            for (int i = 0; i < letters; ++i) {
+                const Script &script = scripts[i % 3];
+                const char32_t c = script.first + draw() % (script.last - script.first + 1);
+                text += QString::fromUcs4(&c, 1);
+            }
+            text += QLatin1Char(' ');
+            continue;
+        }
         const int pick = int(draw() % 12) < foreign ? int(draw() % 9) : 9;
         if (pick == 9) {
             text += QLatin1String(english[draw() % std::size(english)]);
@@ -71,15 +85,40 @@ QString hostileParagraph(qsizetype length, int foreign)
                 continue;
         }
         text += QLatin1String(draw() % 7 == 0 ? ", " : " ");
+        if (draw() % 500 == 0)
+            text += QChar(0xD800 + int(draw() % 0x800)) + QLatin1Char(' '); // a lone surrogate
     }
     text.truncate(length);
     return text;
 }
 
-void report(const char *what, Figures with, Figures without)
+// Wall-clock and CPU figures of the same runs.
+struct Timing
 {
-    std::printf("%-36s %9.2f ms (max %9.2f)   without %8.2f ms (max %8.2f)   ratio %6.2f\n", what,
-                with.median, with.max, without.median, without.max, with.median / without.median);
+    Figures wall;
+    Figures cpu;
+};
+
+Timing timed(int runs, const std::function<void()> &prepare, const std::function<void()> &act)
+{
+    std::vector<double> cpu;
+    const Figures wall = measure(runs, prepare, [&] {
+        const double start = bench::threadCpuMs();
+        act();
+        cpu.push_back(bench::threadCpuMs() - start);
+    });
+    return {wall, bench::summary(std::move(cpu))};
+}
+
+void report(const char *what, Timing with, Timing without, const char *floor)
+{
+    std::printf("  %s, against %s\n", what, floor);
+    std::printf("    wall %9.2f ms (max %9.2f)   against %9.2f ms (max %9.2f)   ratio %6.2f\n",
+                with.wall.median, with.wall.max, without.wall.median, without.wall.max,
+                with.wall.median / without.wall.median);
+    std::printf("    CPU  %9.2f ms (max %9.2f)   against %9.2f ms (max %9.2f)   ratio %6.2f\n",
+                with.cpu.median, with.cpu.max, without.cpu.median, without.cpu.max,
+                with.cpu.median / without.cpu.median);
 }
 
 } // namespace
@@ -115,13 +154,14 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         area->viewport()->repaint();
     };
-    auto keystroke = [&] { return measure(runs, toMiddle, [&] { press(Qt::Key_X); }); };
-    auto pageDown = [&] { return measure(runs, toMiddle, [&] { press(Qt::Key_PageDown); }); };
+    auto keystroke = [&] { return timed(runs, toMiddle, [&] { press(Qt::Key_X); }); };
+    auto pageDown = [&] { return timed(runs, toMiddle, [&] { press(Qt::Key_PageDown); }); };
 
     const qsizetype length = 748000;
     std::printf("help window, offscreen, one paragraph of %lld characters, %d runs\n",
                 static_cast<long long>(length), runs);
-    const std::pair<const char *, int> kinds[] = {{"every script", 12}, {"mostly English", 1}};
+    const std::pair<const char *, int> kinds[] = {
+        {"every script", 12}, {"mostly English", 1}, {"scripts alternating inside words", -1}};
     for (const auto &[kind, foreign] : kinds) {
         std::printf("%s:\n", kind);
         area->setPlainText(hostileParagraph(length, foreign));
@@ -138,33 +178,31 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         const QPoint onWord = area->cursorRect(cursor).center();
         std::unique_ptr<QMenu> menu;
-        const Figures spellingMenu = measure(
+        const Timing spellingMenu = timed(
             runs, [] {}, [&] { menu = highlighter->contextMenu(onWord); });
         const bool offersWorld =
             std::any_of(menu->actions().cbegin(), menu->actions().cend(),
                         [](QAction *a) { return a->text() == QStringLiteral("world"); });
         menu.reset(); // the menu is a child of the text area
-        const Figures suggestions = measure(
+        const Timing suggestions = timed(
             runs, [] {}, [&] { (void)highlighter->checker()->suggestions(misspelled); });
 
         toMiddle();
-        const Figures keyWith = keystroke();
-        const Figures pageWith = pageDown();
-        highlighter->setDocument(nullptr); // the same area, nothing checked and nothing marked
+        const Timing keyWith = keystroke();
+        const Timing pageWith = pageDown();
+        highlighter->setChecking(false); // the same area, nothing checked and nothing marked
         QCoreApplication::processEvents();
-        const Figures keyWithout = keystroke();
-        const Figures pageWithout = pageDown();
-        highlighter->setDocument(area->document());
+        const Timing keyWithout = keystroke();
+        const Timing pageWithout = pageDown();
+        highlighter->setChecking(true);
 
-        report("  keystroke in the paragraph", keyWith, keyWithout);
-        report("  page down in the paragraph", pageWith, pageWithout);
-        std::printf("  %-34s %9.2f ms (max %9.2f)   Hunspell's suggestions alone %8.2f ms   ratio "
-                    "%6.2f   %s\n",
-                    "context menu on a misspelled word", spellingMenu.median, spellingMenu.max,
-                    suggestions.median, spellingMenu.median / suggestions.median,
-                    offersWorld ? "offers \"world\"" : "NO SUGGESTION OFFERED");
+        report("keystroke in the paragraph", keyWith, keyWithout, "the same without the checker");
+        report("page down in the paragraph", pageWith, pageWithout, "the same without the checker");
+        report(offersWorld ? "context menu on a misspelled word (offers \"world\")"
+                           : "context menu on a misspelled word (NO SUGGESTION OFFERED)",
+               spellingMenu, suggestions, "Hunspell's suggestions for the word alone");
     }
-    std::printf("spell checker's cache %lld of at most %lld; peak resident memory %lld KiB\n",
+    std::printf("the checker's cache %lld of at most %lld; peak resident memory %lld KiB\n",
                 static_cast<long long>(highlighter->checker()->cacheSize()),
                 static_cast<long long>(SpellChecker::kCacheLimit),
                 static_cast<long long>(bench::peakResidentKiB()));

@@ -1,11 +1,12 @@
 #pragma once
 // The benchmarks' one timing helper: repeated runs of an action, each after its preparation
-// (not timed), reported as the median and the slowest run in milliseconds; and the process's
-// peak resident memory.
+// (not timed), reported as the median and the slowest run in milliseconds; the thread's CPU
+// time; and the process's peak resident memory.
 #include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,13 @@ struct Figures
     double median = 0;
     double max = 0;
 };
+
+// The median and the largest of some timings.
+inline Figures summary(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back()};
+}
 
 inline Figures measure(int runs, const std::function<void()> &prepare,
                        const std::function<void()> &act)
@@ -29,8 +37,16 @@ inline Figures measure(int runs, const std::function<void()> &prepare,
         act();
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
+    return summary(std::move(ms));
+}
+
+// The CPU time of the calling thread in milliseconds: steadier than the wall clock on a machine
+// that other work shares, and blind to waiting.
+inline double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 inline double medianMs(int runs, const std::function<void()> &prepare,

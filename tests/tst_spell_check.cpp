@@ -22,17 +22,48 @@
 
 namespace {
 
-// The words of the document that carry the spelling underline.
-QStringList flaggedWords(const QTextDocument *document)
+// The words of the text area that carry the spelling underline, in order.
+QStringList flaggedWords(const QTextEdit *area)
 {
     QStringList words;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                words << block.text().mid(range.start, range.length);
-        }
+    if (const Help *help = Help::existing(); help && help->TextArea1 == area) {
+        for (const QTextCursor &mark : help->spellCheck()->marks())
+            words << mark.selectedText();
     }
     return words;
+}
+
+// Whether the character at a document position carries the spelling underline.
+bool flaggedAt(const QTextEdit *area, int position)
+{
+    const Help *help = Help::existing();
+    if (!help || help->TextArea1 != area)
+        return false;
+    const QList<QTextCursor> &marks = help->spellCheck()->marks();
+    return std::any_of(marks.cbegin(), marks.cend(), [position](const QTextCursor &mark) {
+        return mark.selectionStart() <= position && position < mark.selectionEnd();
+    });
+}
+
+// Whether red is drawn just below the characters [from, to) of the document, on screen.
+bool redBelow(QTextEdit *area, int from, int to)
+{
+    const QImage shown = area->viewport()->grab().toImage();
+    QTextCursor cursor(area->document());
+    cursor.setPosition(from);
+    const QRect start = area->cursorRect(cursor);
+    cursor.setPosition(to);
+    const QRect end = area->cursorRect(cursor);
+    const int left = std::min(start.center().x(), end.center().x());
+    const int right = std::max(start.center().x(), end.center().x());
+    for (int y = start.bottom() - 2; y <= start.bottom() + 3; ++y) {
+        for (int x = left + 1; x < right; ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            if (pixel.red() > 180 && pixel.green() < 100 && pixel.blue() < 100)
+                return true;
+        }
+    }
+    return false;
 }
 
 void typeAtEnd(QTextEdit *area, const QString &text)
@@ -45,7 +76,7 @@ void typeAtEnd(QTextEdit *area, const QString &text)
             QTest::keyClick(area, Qt::Key_Return);
         QTest::keyClicks(area, lines[i]);
     }
-    QCoreApplication::processEvents(); // the first check of the whole text is queued
+    QCoreApplication::processEvents(); // the words on screen are checked once the typing is done
 }
 
 // Where the given word of the last block is drawn, in viewport coordinates.
@@ -54,18 +85,6 @@ QPoint pointOnWord(QTextEdit *area, const QString &word)
     QTextCursor cursor(area->document()->lastBlock());
     cursor.setPosition(cursor.block().position() + int(cursor.block().text().indexOf(word)) + 1);
     return area->cursorRect(cursor).center();
-}
-
-// Whether the character at a document position carries the spelling underline.
-bool flaggedAt(const QTextDocument *document, int position)
-{
-    const QTextBlock block = document->findBlock(position);
-    const int offset = position - block.position();
-    const QList<QTextLayout::FormatRange> ranges = block.layout()->formats();
-    return std::any_of(ranges.cbegin(), ranges.cend(), [offset](const auto &range) {
-        return range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline &&
-               range.start <= offset && offset < range.start + range.length;
-    });
 }
 
 // One paragraph of about length characters in many scripts, with lone surrogates (which some
@@ -228,22 +247,26 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(help->spellCheck()->isChecking());
         // The help's own text and the program's name are never flagged.
-        QCOMPARE(flaggedWords(area->document()), QStringList());
+        QCOMPARE(flaggedWords(area), QStringList());
 
         typeAtEnd(area, QStringLiteral("\nTilewise finds teh wrold"));
-        QCOMPARE(flaggedWords(area->document()), (QStringList{"teh", "wrold"}));
+        QCOMPARE(flaggedWords(area), (QStringList{"teh", "wrold"}));
+        // Drawn in red below the word, and nowhere below the others.
+        const int line = area->document()->lastBlock().position();
+        QVERIFY(redBelow(area, line + 15, line + 18));
+        QVERIFY(!redBelow(area, line, line + 14));
 
-        // Only the block being typed in is checked again, not the whole help.
-        const int before = help->spellCheck()->checkedBlockCount();
         QTest::keyClicks(area, QStringLiteral("s"));
-        QCOMPARE(help->spellCheck()->checkedBlockCount() - before, 1);
-        QCOMPARE(flaggedWords(area->document()), (QStringList{"teh", "wrolds"}));
+        QCoreApplication::processEvents();
+        QCOMPARE(flaggedWords(area), (QStringList{"teh", "wrolds"}));
 
         // Mending the word by hand removes its underline.
         for (int i = 0; i < 6; ++i)
             QTest::keyClick(area, Qt::Key_Backspace); // "wrolds"
         QTest::keyClicks(area, QStringLiteral("world"));
-        QCOMPARE(flaggedWords(area->document()), QStringList{"teh"});
+        QCoreApplication::processEvents();
+        QCOMPARE(flaggedWords(area), QStringList{"teh"});
+        QVERIFY(!redBelow(area, line + 19, line + 24));
     }
 
     void contextMenuOffersSuggestionsAndAdding()
@@ -257,14 +280,15 @@ private slots:
         QVERIFY(world);
         QVERIFY(actionNamed(menu.get(), QStringLiteral("Add to Dictionary")));
         world->trigger();
+        QCoreApplication::processEvents();
         QVERIFY(area->toPlainText().endsWith(QStringLiteral("teh world")));
-        QCOMPARE(flaggedWords(area->document()), QStringList{"teh"});
+        QCOMPARE(flaggedWords(area), QStringList{"teh"});
 
         menu = help->spellCheck()->contextMenu(pointOnWord(area, "teh"));
         actionNamed(menu.get(), QStringLiteral("Add to Dictionary"))->trigger();
-        QCOMPARE(flaggedWords(area->document()), QStringList());
+        QCOMPARE(flaggedWords(area), QStringList());
         typeAtEnd(area, QStringLiteral(" teh"));
-        QCOMPARE(flaggedWords(area->document()), QStringList());
+        QCOMPARE(flaggedWords(area), QStringList());
 
         // A correctly spelled word gets the ordinary menu only.
         menu = help->spellCheck()->contextMenu(pointOnWord(area, "world"));
@@ -279,10 +303,10 @@ private slots:
         area->moveCursor(QTextCursor::Start);
         QTest::keyClicks(area, QStringLiteral("Teh wrold "));
         QCoreApplication::processEvents();
-        QCOMPARE(flaggedWords(area->document()), (QStringList{"Teh", "wrold"}));
+        QCOMPARE(flaggedWords(area), (QStringList{"Teh", "wrold"}));
         const QImage withChecking = printed(*area->document());
-        help->spellCheck()->setDocument(nullptr); // the same text without any underline
-        QCOMPARE(flaggedWords(area->document()), QStringList());
+        help->spellCheck()->setChecking(false); // the same text without any underline
+        QCOMPARE(flaggedWords(area), QStringList());
         QCOMPARE(printed(*area->document()), withChecking);
     }
 
@@ -295,7 +319,7 @@ private slots:
         QVERIFY(!help->spellCheck()->isChecking());
         typeAtEnd(area, QStringLiteral("\nteh wrold"));
         QVERIFY(area->toPlainText().endsWith(QStringLiteral("teh wrold")));
-        QCOMPARE(flaggedWords(area->document()), QStringList());
+        QCOMPARE(flaggedWords(area), QStringList());
         std::unique_ptr<QMenu> menu = help->spellCheck()->contextMenu(pointOnWord(area, "wrold"));
         QVERIFY(!menu->actions().isEmpty()); // the usual editing menu
         QVERIFY(!actionNamed(menu.get(), QStringLiteral("Add to Dictionary")));
@@ -313,7 +337,7 @@ private slots:
         area->setPlainText(QStringLiteral("teh ") + QString(100000, QLatin1Char('a')));
         area->setFocus();
         QTextCursor cursor(area->document());
-        cursor.setPosition(1000);
+        cursor.setPosition(300);
         area->setTextCursor(cursor);
         QCoreApplication::processEvents();
         const SpellChecker *checker = help->spellCheck()->checker();
@@ -321,8 +345,8 @@ private slots:
         QTest::keyClicks(area, QStringLiteral("bc"));
         QCoreApplication::processEvents();
         QCOMPARE(checker->cacheSize(), before);
-        QVERIFY(flaggedAt(area->document(), 0)); // "teh"
-        QVERIFY(!flaggedAt(area->document(), 1001));
+        QVERIFY(flaggedAt(area, 0)); // "teh"
+        QVERIFY(!flaggedAt(area, 301));
     }
 
     // In a huge paragraph of mixed scripts the pointer's menu finds its word and its correction
@@ -339,21 +363,22 @@ private slots:
         area->setTextCursor(cursor);
         area->ensureCursorVisible();
         QCoreApplication::processEvents();
-        QVERIFY(flaggedAt(area->document(), at + 3));
+        QVERIFY(flaggedAt(area, at + 3));
 
         std::unique_ptr<QMenu> menu = help->spellCheck()->contextMenu(area->cursorRect().center());
         QAction *world = actionNamed(menu.get(), QStringLiteral("world"));
         QVERIFY(world);
         world->trigger();
+        QCoreApplication::processEvents();
         const QString after = area->toPlainText();
         QCOMPARE(after.size(), paragraph.size() + 7);
         QCOMPARE(after.mid(at - 5, 17),
                  paragraph.mid(at - 5, 5) + QStringLiteral(" world ") + paragraph.mid(at, 5));
-        QVERIFY(!flaggedAt(area->document(), at + 3));
+        QVERIFY(!flaggedAt(area, at + 3));
     }
 
-    // Only what is on screen (and near the insertion point) is marked; scrolling marks what comes
-    // into view, and typing there is checked as anywhere.
+    // Only the lines on screen are marked; scrolling marks what comes into view and unmarks what
+    // leaves it, and typing there is checked as anywhere.
     void marksFollowTheView_data()
     {
         QTest::addColumn<QString>("text");
@@ -371,24 +396,41 @@ private slots:
         Help *help = Help::showInFront();
         QTextEdit *area = help->TextArea1;
         area->setPlainText(text);
-        QCoreApplication::processEvents();
         const QTextDocument *document = area->document();
         const int wrold = int(text.lastIndexOf(QStringLiteral("wrold")));
-        QVERIFY(flaggedAt(document, 0));
-        QVERIFY(!flaggedAt(document, 1 + int(text.indexOf(QStringLiteral("tiles")))));
-        QVERIFY(!flaggedAt(document, wrold));
+        QTRY_VERIFY(flaggedAt(area, 0));
+        QVERIFY(!flaggedAt(area, 1 + int(text.indexOf(QStringLiteral("tiles")))));
+        QVERIFY(!flaggedAt(area, wrold));
 
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        QTRY_VERIFY(flaggedAt(document, wrold));
-        QVERIFY(!flaggedAt(document, wrold + 7)); // "end"
-        QVERIFY(!flaggedAt(document, int(text.lastIndexOf(QStringLiteral("tiles")))));
+        QTRY_VERIFY(flaggedAt(area, wrold));
+        QVERIFY(redBelow(area, wrold, wrold + 5));
+        QVERIFY(!redBelow(area, wrold + 6, wrold + 9));
+        QVERIFY(!flaggedAt(area, wrold + 7)); // "end"
+        QVERIFY(!flaggedAt(area, int(text.lastIndexOf(QStringLiteral("tiles")))));
+        QVERIFY(!flaggedAt(area, 0));
 
         area->setFocus();
         area->moveCursor(QTextCursor::End);
         QTest::keyClicks(area, QStringLiteral(" teh"));
         QCoreApplication::processEvents();
-        QVERIFY(flaggedAt(document, document->characterCount() - 2));
-        QVERIFY(flaggedAt(document, wrold));
+        QVERIFY(flaggedAt(area, document->characterCount() - 2));
+        QVERIFY(flaggedAt(area, wrold));
+    }
+
+    // In a paragraph that reads from right to left the marks lie under their words too.
+    void marksUnderWordsOfARightToLeftParagraph()
+    {
+        Help *help = Help::showInFront();
+        QTextEdit *area = help->TextArea1;
+        const QString text = QStringLiteral("שלום עולם tiles wrold letters מילים");
+        area->setPlainText(text);
+        const int wrold = int(text.indexOf(QStringLiteral("wrold")));
+        QTRY_VERIFY(flaggedAt(area, wrold));
+        QVERIFY(redBelow(area, wrold, wrold + 5));
+        // Inside the words: where the direction changes a position has two places on screen.
+        QVERIFY(!redBelow(area, wrold - 5, wrold - 2));  // "tiles"
+        QVERIFY(!redBelow(area, wrold + 7, wrold + 12)); // "letters"
     }
 
     // Shift+F10 opens the spelling menu for the word at the insertion point, as the Menu key does.

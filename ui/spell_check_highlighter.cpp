@@ -2,6 +2,7 @@
 
 #include "core/spell_checker.h"
 #include "core/spelling_words.h"
+#include "ui/spelling_marks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -24,35 +26,22 @@ void showMenu(std::unique_ptr<QMenu> menu, const QPoint &globalPos)
     delete open.data();
 }
 
-QTextCharFormat misspelledFormat()
+// The document positions of the laid-out line that holds a cursor.
+std::pair<int, int> lineAround(const QTextCursor &cursor)
 {
-    QTextCharFormat format;
-    format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    format.setUnderlineColor(Qt::red);
-    return format;
+    const QTextBlock block = cursor.block();
+    const QTextLine line = block.layout()->lineForTextPosition(cursor.positionInBlock());
+    if (!line.isValid())
+        return {cursor.position(), cursor.position()};
+    const int start = block.position() + line.textStart();
+    return {start, start + line.textLength()};
 }
 
 } // namespace
 
-// What was checked of a paragraph, in its own character positions.
-class SpellCheckHighlighter::CheckedSpans : public QTextBlockUserData
-{
-public:
-    explicit CheckedSpans(QList<Span> spans) : m_spans(std::move(spans)) {}
-    bool covers(Span part) const
-    {
-        return std::any_of(m_spans.cbegin(), m_spans.cend(), [part](const Span &span) {
-            return span.from <= part.from && part.to <= span.to;
-        });
-    }
-
-private:
-    QList<Span> m_spans;
-};
-
 SpellCheckHighlighter::SpellCheckHighlighter(QTextEdit *edit, std::unique_ptr<SpellChecker> checker,
                                              const QStringList &accepted)
-    : QSyntaxHighlighter(edit), m_edit(edit), m_checker(std::move(checker))
+    : QObject(edit), m_edit(edit), m_checker(std::move(checker)), m_marks(new SpellingMarks(edit))
 {
     m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_edit, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
@@ -64,16 +53,17 @@ SpellCheckHighlighter::SpellCheckHighlighter(QTextEdit *edit, std::unique_ptr<Sp
     for (const QString &word : accepted)
         m_checker->addWord(word);
 
-    // Constructed on the text area, this highlighter checks its document: the whole text once,
-    // then only the blocks that an edit changes, and long ones again as they come into view.
-    m_viewCheck.setSingleShot(true);
-    m_viewCheck.setInterval(0);
-    connect(&m_viewCheck, &QTimer::timeout, this, &SpellCheckHighlighter::checkView);
-    const auto viewMayHaveChanged = [this] { m_viewCheck.start(); };
+    m_viewChanged.setSingleShot(true);
+    m_viewChanged.setInterval(0);
+    connect(&m_viewChanged, &QTimer::timeout, this, &SpellCheckHighlighter::markView);
+    const auto viewMayHaveChanged = [this] { m_viewChanged.start(); };
     connect(m_edit->verticalScrollBar(), &QScrollBar::valueChanged, this, viewMayHaveChanged);
-    connect(m_edit->document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
-            viewMayHaveChanged);
-    m_edit->viewport()->installEventFilter(this);
+    connect(m_edit->horizontalScrollBar(), &QScrollBar::valueChanged, this, viewMayHaveChanged);
+    // A long document is laid out in steps after an edit; each step may bring lines on screen.
+    QAbstractTextDocumentLayout *layout = m_edit->document()->documentLayout();
+    connect(layout, &QAbstractTextDocumentLayout::update, this, viewMayHaveChanged);
+    connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, viewMayHaveChanged);
+    m_edit->viewport()->installEventFilter(this); // shown, resized
 }
 
 SpellCheckHighlighter::~SpellCheckHighlighter() = default;
@@ -83,76 +73,68 @@ QStringList SpellCheckHighlighter::words(const QString &text)
     return spelling::words(text);
 }
 
+const QList<QTextCursor> &SpellCheckHighlighter::marks() const
+{
+    return m_marks->marks();
+}
+
+void SpellCheckHighlighter::setChecking(bool on)
+{
+    m_on = on;
+    markView();
+}
+
 bool SpellCheckHighlighter::flagged(const QString &word) const
 {
-    return m_checker && !m_checker->isCorrect(word);
+    return isChecking() && !m_checker->isCorrect(word);
 }
 
-void SpellCheckHighlighter::highlightBlock(const QString &text)
+void SpellCheckHighlighter::markView()
 {
-    if (!m_checker)
-        return;
-    ++m_checkedBlocks;
-    static const QTextCharFormat format = misspelledFormat();
-    const QList<Span> spans = spansToCheck(currentBlock().position(), int(text.size()));
-    for (const Span &span : spans) {
-        for (const spelling::WordSpan &word : spelling::wordsIn(text, span.from, span.to)) {
-            if (flagged(text.sliced(word.start, word.length)))
-                setFormat(int(word.start), int(word.length), format);
-        }
+    QList<QTextCursor> marks;
+    if (isChecking() && m_edit->isVisible()) {
+        // Whole lines from the first on screen to the last: a line that reads from right to
+        // left has its first characters at the right.
+        const QRect view = m_edit->viewport()->rect();
+        const auto [firstFrom, firstTo] = lineAround(m_edit->cursorForPosition(view.topLeft()));
+        const auto [lastFrom, lastTo] = lineAround(m_edit->cursorForPosition(view.bottomRight()));
+        // While Qt lays a long document out in steps, a point above its first line may hit
+        // the end of what is laid out so far; the step that ends the layout calls again.
+        if (firstFrom > lastTo)
+            return;
+        const int from = std::min(firstFrom, lastFrom);
+        const int to = std::max(firstTo, lastTo);
+        QTextDocument *document = m_edit->document();
+        for (QTextBlock block = document->findBlock(from);
+             block.isValid() && block.position() <= to; block = block.next())
+            markWords(block, from, to, marks);
     }
-    setCurrentBlockUserData(new CheckedSpans(spans));
+    m_marks->setMarks(std::move(marks));
 }
 
-QList<SpellCheckHighlighter::Span> SpellCheckHighlighter::spansToCheck(int blockPosition,
-                                                                       int length) const
+void SpellCheckHighlighter::markWords(const QTextBlock &block, int from, int to,
+                                      QList<QTextCursor> &marks) const
 {
-    const auto inBlock = [blockPosition, length](int from, int to) {
-        return Span{std::clamp(from - blockPosition, 0, length),
-                    std::clamp(to - blockPosition, 0, length)};
-    };
-    const int cursor = m_edit->textCursor().position();
-    Span view = inBlock(m_visibleFrom - kMargin, m_visibleTo + kMargin);
-    Span typing = inBlock(cursor - kMargin, cursor + kMargin);
-    if (typing.from < view.from)
-        std::swap(typing, view);
-    QList<Span> spans;
-    if (typing.from <= view.to) // one stretch
-        spans << Span{view.from, std::max(view.to, typing.to)};
-    else
-        spans << view << typing;
-    spans.removeIf([](const Span &span) { return span.from >= span.to; });
-    if (length <= kWholeParagraph && !spans.isEmpty())
-        return {{0, length}};
-    return spans;
-}
-
-void SpellCheckHighlighter::checkView()
-{
-    QTextDocument *checked = document();
-    if (!checked || checked != m_edit->document())
+    const int blockEnd = block.position() + block.length() - 1;
+    from = std::max(from, block.position());
+    to = std::min(to, blockEnd);
+    if (from >= to)
         return;
-    const QRect view = m_edit->viewport()->rect();
-    int from = m_edit->cursorForPosition(view.topLeft()).position();
-    int to = m_edit->cursorForPosition(view.bottomRight()).position();
-    if (from > to) // right-to-left lines
-        std::swap(from, to);
-    m_visibleFrom = from;
-    m_visibleTo = to;
-    // Half the margin is left before a long paragraph is checked again: scrolling a little does
-    // not cost its layout, and a line that reads right to left is on screen in full.
-    for (QTextBlock block = checked->findBlock(from); block.isValid() && block.position() <= to;
-         block = block.next()) {
-        const int length = block.length() - 1;
-        if (length == 0)
+    // A little more than the lines, so that a word cut by their ends comes whole and a run of
+    // letters too long to be a word is seen to be one.
+    const int reach = int(spelling::kLongestWord) + 2;
+    const int readFrom = std::max(block.position(), from - reach);
+    QTextCursor read(block);
+    read.setPosition(readFrom);
+    read.setPosition(std::min(blockEnd, to + reach), QTextCursor::KeepAnchor);
+    const QString text = read.selectedText();
+    for (const spelling::WordSpan &word : spelling::wordsIn(text, from - readFrom, to - readFrom)) {
+        if (!flagged(text.sliced(word.start, word.length)))
             continue;
-        const Span needed = length <= kWholeParagraph
-                                ? Span{0, length}
-                                : Span{std::max(0, from - block.position() - kMargin / 2),
-                                       std::min(length, to - block.position() + kMargin / 2)};
-        const auto *done = dynamic_cast<const CheckedSpans *>(block.userData());
-        if (!done || !done->covers(needed))
-            rehighlightBlock(block);
+        QTextCursor mark(block);
+        mark.setPosition(readFrom + int(word.start));
+        mark.setPosition(readFrom + int(word.end()), QTextCursor::KeepAnchor);
+        marks << mark;
     }
 }
 
@@ -171,10 +153,10 @@ bool SpellCheckHighlighter::eventFilter(QObject *watched, QEvent *event)
             openMenuAtCursor(); // the Menu key
             return true;
         }
-    } else if (event->type() == QEvent::Resize) {
-        m_viewCheck.start();
+    } else if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        m_viewChanged.start();
     }
-    return QSyntaxHighlighter::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
 void SpellCheckHighlighter::openMenuAtCursor()
@@ -192,17 +174,11 @@ std::unique_ptr<QMenu> SpellCheckHighlighter::contextMenu(const QPoint &pos)
     return menuFor(m_edit->cursorForPosition(pos), m_edit->viewport()->mapToGlobal(pos));
 }
 
-std::unique_ptr<QMenu> SpellCheckHighlighter::contextMenuAtCursor()
-{
-    return menuFor(m_edit->textCursor(),
-                   m_edit->viewport()->mapToGlobal(m_edit->cursorRect().center()));
-}
-
 std::unique_ptr<QMenu> SpellCheckHighlighter::menuFor(const QTextCursor &at,
                                                       const QPoint &globalPos)
 {
     std::unique_ptr<QMenu> menu(m_edit->createStandardContextMenu(globalPos));
-    if (!m_checker)
+    if (!isChecking())
         return menu;
 
     // The misspelled word at the position, if any, read from the few characters around it: the
@@ -246,7 +222,7 @@ std::unique_ptr<QMenu> SpellCheckHighlighter::menuFor(const QTextCursor &at,
     auto *add = new QAction(tr("Add to Dictionary"), menu.get());
     connect(add, &QAction::triggered, this, [this, word] {
         m_checker->addWord(word);
-        rehighlight();
+        markView();
     });
     items << add;
     menu->insertActions(first, items);
