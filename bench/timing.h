@@ -1,11 +1,12 @@
 #pragma once
 // The benchmarks' one timing helper: repeated runs of an action, each after its preparation
-// (not timed), reported as the median, the slowest and the fastest run in milliseconds; and the
-// process's peak resident memory.
+// (not timed), reported as the median, the slowest and the fastest run in milliseconds; the
+// thread's CPU time; and the process's peak resident memory.
 #include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -17,6 +18,13 @@ struct Figures
     double max = 0;
     double best = 0; // the fastest run: for whole processes, the one least disturbed
 };
+
+// The median, the largest and the smallest of some timings.
+inline Figures summary(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back(), ms.front()};
+}
 
 inline Figures measure(int runs, const std::function<void()> &prepare,
                        const std::function<void()> &act)
@@ -30,8 +38,16 @@ inline Figures measure(int runs, const std::function<void()> &prepare,
         act();
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back(), ms.front()};
+    return summary(std::move(ms));
+}
+
+// The CPU time of the calling thread in milliseconds: steadier than the wall clock on a machine
+// that other work shares, and blind to waiting.
+inline double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 inline double medianMs(int runs, const std::function<void()> &prepare,

@@ -1,5 +1,7 @@
 #include "core/spell_checker.h"
 
+#include "core/spelling_words.h"
+
 #include <QFileInfo>
 
 #include <hunspell.hxx>
@@ -63,17 +65,34 @@ QString SpellChecker::decode(const std::string &word) const
 
 bool SpellChecker::isCorrect(const QString &word) const
 {
-    const auto known = m_known.constFind(word);
-    if (known != m_known.constEnd())
-        return *known;
-    const bool correct = m_hunspell->spell(encode(word));
-    m_known.insert(word, correct);
+    if (word.size() > spelling::kLongestWord)
+        return false;
+    const auto recent = m_recent.correct.constFind(word);
+    if (recent != m_recent.correct.constEnd())
+        return *recent;
+    const auto older = m_older.correct.constFind(word);
+    const bool correct =
+        older != m_older.correct.constEnd() ? *older : m_hunspell->spell(encode(word));
+    remember(word, correct);
     return correct;
+}
+
+void SpellChecker::remember(const QString &word, bool correct) const
+{
+    const qsizetype cost = word.size() + kCacheEntryCost;
+    if (m_recent.size + cost > kCacheLimit / 2) {
+        m_older = std::move(m_recent);
+        m_recent = {};
+    }
+    m_recent.correct.insert(word, correct);
+    m_recent.size += cost;
 }
 
 QStringList SpellChecker::suggestions(const QString &word) const
 {
     QStringList result;
+    if (word.size() > spelling::kLongestWord)
+        return result;
     for (const std::string &suggestion : m_hunspell->suggest(encode(word)))
         result << decode(suggestion);
     return result;
@@ -82,5 +101,6 @@ QStringList SpellChecker::suggestions(const QString &word) const
 void SpellChecker::addWord(const QString &word)
 {
     m_hunspell->add(encode(word));
-    m_known.insert(word, true);
+    m_older.correct.remove(word); // its size stays counted until the generation goes
+    remember(word, true);
 }

@@ -1,108 +1,213 @@
 #include "ui/help/spell_check_highlighter.h"
 
 #include "core/spell_checker.h"
+#include "core/spelling_words.h"
+#include "ui/help/spelling_marks.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
-#include <QRegularExpression>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
-// A word: letters (and combining marks), with apostrophes only between letters ("don't").
-const QRegularExpression &wordPattern()
+// The menu belongs to the text area, which may go while the menu is open (the window closes).
+void showMenu(std::unique_ptr<QMenu> menu, const QPoint &globalPos)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("[\\p{L}\\p{M}]+(?:['\\x{2019}][\\p{L}\\p{M}]+)*"));
-    return pattern;
+    const QPointer<QMenu> open = menu.release();
+    open->exec(globalPos);
+    delete open.data();
 }
 
-QTextCharFormat misspelledFormat()
+// The document positions of the laid-out line that holds a cursor.
+std::pair<int, int> lineAround(const QTextCursor &cursor)
 {
-    QTextCharFormat format;
-    format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    format.setUnderlineColor(Qt::red);
-    return format;
+    const QTextBlock block = cursor.block();
+    const QTextLine line = block.layout()->lineForTextPosition(cursor.positionInBlock());
+    if (!line.isValid())
+        return {cursor.position(), cursor.position()};
+    const int start = block.position() + line.textStart();
+    return {start, start + line.textLength()};
 }
 
 } // namespace
 
 SpellCheckHighlighter::SpellCheckHighlighter(QTextEdit *edit, std::unique_ptr<SpellChecker> checker,
                                              const QStringList &accepted)
-    : QSyntaxHighlighter(edit), m_edit(edit), m_checker(std::move(checker))
+    : QObject(edit), m_edit(edit), m_checker(std::move(checker)), m_marks(new SpellingMarks(edit))
 {
-    if (m_checker) {
-        for (const QString &word : accepted)
-            m_checker->addWord(word);
-    }
     m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_edit, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        std::unique_ptr<QMenu> menu = contextMenu(pos);
-        menu->exec(m_edit->viewport()->mapToGlobal(pos));
+        showMenu(contextMenu(pos), m_edit->viewport()->mapToGlobal(pos));
     });
-    // Constructed on the text area, this highlighter checks its document: the whole text once,
-    // then only the blocks that an edit changes.
+    m_edit->installEventFilter(this); // the keyboard's ways to the menu
+    if (!m_checker)
+        return;
+    for (const QString &word : accepted)
+        m_checker->addWord(word);
+
+    m_viewChanged.setSingleShot(true);
+    m_viewChanged.setInterval(0);
+    connect(&m_viewChanged, &QTimer::timeout, this, &SpellCheckHighlighter::markView);
+    const auto viewMayHaveChanged = [this] { m_viewChanged.start(); };
+    connect(m_edit->verticalScrollBar(), &QScrollBar::valueChanged, this, viewMayHaveChanged);
+    connect(m_edit->horizontalScrollBar(), &QScrollBar::valueChanged, this, viewMayHaveChanged);
+    // A long document is laid out in steps after an edit; each step may bring lines on screen.
+    QAbstractTextDocumentLayout *layout = m_edit->document()->documentLayout();
+    connect(layout, &QAbstractTextDocumentLayout::update, this, viewMayHaveChanged);
+    connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, viewMayHaveChanged);
+    m_edit->viewport()->installEventFilter(this); // shown, resized
 }
 
 SpellCheckHighlighter::~SpellCheckHighlighter() = default;
 
 QStringList SpellCheckHighlighter::words(const QString &text)
 {
-    QStringList result;
-    for (auto it = wordPattern().globalMatch(text); it.hasNext();)
-        result << it.next().captured();
-    return result;
+    return spelling::words(text);
+}
+
+const QList<QTextCursor> &SpellCheckHighlighter::marks() const
+{
+    return m_marks->marks();
+}
+
+void SpellCheckHighlighter::setChecking(bool on)
+{
+    m_on = on;
+    markView();
 }
 
 bool SpellCheckHighlighter::flagged(const QString &word) const
 {
-    return m_checker && !m_checker->isCorrect(word);
+    return isChecking() && !m_checker->isCorrect(word);
 }
 
-void SpellCheckHighlighter::highlightBlock(const QString &text)
+void SpellCheckHighlighter::markView()
 {
-    if (!m_checker)
-        return;
-    ++m_checkedBlocks;
-    static const QTextCharFormat format = misspelledFormat();
-    for (auto it = wordPattern().globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (flagged(match.captured()))
-            setFormat(int(match.capturedStart()), int(match.capturedLength()), format);
+    QList<QTextCursor> marks;
+    if (isChecking() && m_edit->isVisible()) {
+        // Whole lines from the first on screen to the last: a line that reads from right to
+        // left has its first characters at the right.
+        const QRect view = m_edit->viewport()->rect();
+        const auto [firstFrom, firstTo] = lineAround(m_edit->cursorForPosition(view.topLeft()));
+        const auto [lastFrom, lastTo] = lineAround(m_edit->cursorForPosition(view.bottomRight()));
+        // While Qt lays a long document out in steps, a point above its first line may hit
+        // the end of what is laid out so far; the step that ends the layout calls again.
+        if (firstFrom > lastTo)
+            return;
+        const int from = std::min(firstFrom, lastFrom);
+        const int to = std::max(firstTo, lastTo);
+        QTextDocument *document = m_edit->document();
+        for (QTextBlock block = document->findBlock(from);
+             block.isValid() && block.position() <= to; block = block.next())
+            markWords(block, from, to, marks);
     }
+    m_marks->setMarks(std::move(marks));
+}
+
+void SpellCheckHighlighter::markWords(const QTextBlock &block, int from, int to,
+                                      QList<QTextCursor> &marks) const
+{
+    const int blockEnd = block.position() + block.length() - 1;
+    from = std::max(from, block.position());
+    to = std::min(to, blockEnd);
+    if (from >= to)
+        return;
+    // A little more than the lines, so that a word cut by their ends comes whole and a run of
+    // letters too long to be a word is seen to be one.
+    const int reach = int(spelling::kLongestWord) + 2;
+    const int readFrom = std::max(block.position(), from - reach);
+    QTextCursor read(block);
+    read.setPosition(readFrom);
+    read.setPosition(std::min(blockEnd, to + reach), QTextCursor::KeepAnchor);
+    const QString text = read.selectedText();
+    for (const spelling::WordSpan &word : spelling::wordsIn(text, from - readFrom, to - readFrom)) {
+        if (!flagged(text.sliced(word.start, word.length)))
+            continue;
+        QTextCursor mark(block);
+        mark.setPosition(readFrom + int(word.start));
+        mark.setPosition(readFrom + int(word.end()), QTextCursor::KeepAnchor);
+        marks << mark;
+    }
+}
+
+bool SpellCheckHighlighter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+                openMenuAtCursor();
+                return true;
+            }
+        } else if (event->type() == QEvent::ContextMenu &&
+                   static_cast<QContextMenuEvent *>(event)->reason() ==
+                       QContextMenuEvent::Keyboard) {
+            openMenuAtCursor(); // the Menu key
+            return true;
+        }
+    } else if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        m_viewChanged.start();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SpellCheckHighlighter::openMenuAtCursor()
+{
+    const QRect view = m_edit->viewport()->rect();
+    const QPoint caret = m_edit->cursorRect().center();
+    const QPoint at(std::clamp(caret.x(), view.left(), view.right()),
+                    std::clamp(caret.y(), view.top(), view.bottom()));
+    const QPoint global = m_edit->viewport()->mapToGlobal(at);
+    showMenu(menuFor(m_edit->textCursor(), global), global);
 }
 
 std::unique_ptr<QMenu> SpellCheckHighlighter::contextMenu(const QPoint &pos)
 {
-    std::unique_ptr<QMenu> menu(
-        m_edit->createStandardContextMenu(m_edit->viewport()->mapToGlobal(pos)));
-    if (!m_checker)
+    return menuFor(m_edit->cursorForPosition(pos), m_edit->viewport()->mapToGlobal(pos));
+}
+
+std::unique_ptr<QMenu> SpellCheckHighlighter::menuFor(const QTextCursor &at,
+                                                      const QPoint &globalPos)
+{
+    std::unique_ptr<QMenu> menu(m_edit->createStandardContextMenu(globalPos));
+    if (!isChecking())
         return menu;
 
-    // The misspelled word under the pointer, if any.
-    const QTextCursor at = m_edit->cursorForPosition(pos);
+    // The misspelled word at the position, if any, read from the few characters around it: the
+    // paragraph may be very long.
     const QTextBlock block = at.block();
     const int offset = at.positionInBlock();
-    QRegularExpressionMatch hit;
-    for (auto it = wordPattern().globalMatch(block.text()); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.capturedStart() <= offset && offset <= match.capturedEnd()) {
-            hit = match;
-            break;
-        }
-    }
-    if (!hit.hasMatch() || !flagged(hit.captured()))
+    const int reach = int(spelling::kLongestWord) + 2;
+    const int from = std::max(0, offset - reach);
+    QTextCursor around(block);
+    around.setPosition(block.position() + from);
+    around.setPosition(block.position() + std::min(block.length() - 1, offset + reach),
+                       QTextCursor::KeepAnchor);
+    const QString nearby = around.selectedText();
+    const spelling::WordSpan hit = spelling::wordAt(nearby, offset - from);
+    if (hit.isNull())
+        return menu;
+    const QString word = nearby.sliced(hit.start, hit.length);
+    if (!flagged(word))
         return menu;
 
-    const QString word = hit.captured();
-    const int start = block.position() + int(hit.capturedStart());
-    const int end = block.position() + int(hit.capturedEnd());
+    const int start = block.position() + from + int(hit.start);
+    const int end = start + int(hit.length);
     QAction *first = menu->actions().value(0);
     QList<QAction *> items;
     const QStringList suggestions = m_checker->suggestions(word);
     for (const QString &suggestion : suggestions) {
         auto *replace = new QAction(suggestion, menu.get());
         connect(replace, &QAction::triggered, this, [this, start, end, suggestion] {
-            QTextCursor cursor(document());
+            QTextCursor cursor(m_edit->document());
             cursor.setPosition(start);
             cursor.setPosition(end, QTextCursor::KeepAnchor);
             cursor.insertText(suggestion); // one step that Undo takes back
@@ -117,7 +222,7 @@ std::unique_ptr<QMenu> SpellCheckHighlighter::contextMenu(const QPoint &pos)
     auto *add = new QAction(tr("Add to Dictionary"), menu.get());
     connect(add, &QAction::triggered, this, [this, word] {
         m_checker->addWord(word);
-        rehighlight();
+        markView();
     });
     items << add;
     menu->insertActions(first, items);
