@@ -252,7 +252,7 @@ Answer define(const CommandInput &input)
     const std::unique_ptr<wordnet::Database> database = wordnet::Database::open(folder);
     if (!database) {
         answer.trouble =
-            wordnet::missingDataText() + QStringLiteral(" (No data in %1.)").arg(folder);
+            QStringLiteral("no WordNet data in %1. ").arg(folder) + wordnet::missingDataText();
         return answer;
     }
     const wordnet::Definition definition = database->define(word);
