@@ -1,11 +1,13 @@
-// A whole run of tilewise (start, read the player's word list, search, print) beside two floors
+// Whole runs of tilewise (start, read the player's word list, search, print) beside two floors
 // run on the same file in the same run, each a fresh process, best of several:
-//   - grep -c . over the file: the least any command that reads the whole list can do;
+//   - grep -c . over the file: the least any command that reads the whole list can do (its
+//     count goes to a file: GNU grep stops at the first line when its output is /dev/null);
 //   - an -w -d FILE RACK (Debian's anagram generator, package "an"), which lists the single
 //     words that the rack makes, as the tile search does; skipped with a note when it is not
 //     installed (bench/run_tilewise_command.sh installs it).
-// At the default set's 51,949 words and at 1,000,000. Prints figures and ratios, never fails on
-// time; it does check that an finds the same words.
+// The runs: the tile search, the same with two blanks, a pattern, and a pattern with tiles and
+// blanks. At the default set's 51,949 words and at 1,000,000. Prints figures and ratios, never
+// fails on time; it does check that an finds the same words.
 #include "core/word_store.h"
 #include "timing.h"
 
@@ -28,6 +30,24 @@ extern char **environ;
 namespace {
 
 constexpr const char *kRack = "retains";
+
+// The runs measured, after "tilewise".
+struct Search
+{
+    const char *label;
+    QStringList arguments;
+};
+
+const QList<Search> &searches()
+{
+    static const QList<Search> all = {
+        {"tiles retains", {"tiles", kRack}},
+        {"tiles retain??", {"tiles", "retain??"}},
+        {"pattern c?t*", {"pattern", "c?t*"}},
+        {"pattern ?a*e --tiles", {"pattern", "?a*e", "--tiles", "retain??"}},
+    };
+    return all;
+}
 
 // A million distinct words, sorted as the player's list is kept: the default words and made-up
 // variants of each.
@@ -87,10 +107,10 @@ int runProcess(const QStringList &arguments, const QByteArray &output, const QBy
 }
 
 // The fastest of runs fresh processes, in milliseconds.
-double bestMs(int runs, const QStringList &arguments, const QByteArray &configHome)
+double bestMs(int runs, const QStringList &arguments, const QByteArray &configHome,
+              const QByteArray &output = "/dev/null")
 {
-    return bench::measure(runs, bench::nothing,
-                          [&] { runProcess(arguments, "/dev/null", configHome); })
+    return bench::measure(runs, bench::nothing, [&] { runProcess(arguments, output, configHome); })
         .best;
 }
 
@@ -129,27 +149,36 @@ void compare(const QString &label, const QByteArray &words, int runs, int anRuns
     }
     file.close();
 
-    const QStringList tilewise{QStringLiteral(TILEWISE_COMMAND), QStringLiteral("tiles"),
-                               QLatin1String(kRack)};
-    const QString found = dir.filePath(label + ".tilewise");
-    if (runProcess(tilewise, QFile::encodeName(found), config) != 0) {
-        std::printf("tilewise failed\n");
-        return;
-    }
-    const std::set<QByteArray> foundWords = linesOf(found);
     const QString grep = QStandardPaths::findExecutable(QStringLiteral("grep"));
-    const double grepMs = bestMs(runs, {grep, "-c", ".", list}, config);
-    const double tilewiseMs = bestMs(runs, tilewise, config);
-    std::printf("\n%s (%lld bytes), tiles %s: %zu words\n", qPrintable(label), qint64(words.size()),
-                kRack, foundWords.size());
-    std::printf("  grep -c .           %8.2f ms\n", grepMs);
-    std::printf("  tilewise tiles      %8.2f ms   %.2fx grep (target: within 2x)\n", tilewiseMs,
-                tilewiseMs / grepMs);
+    const double grepMs =
+        bestMs(runs, {grep, "-c", ".", list}, config, QFile::encodeName(dir.filePath("count")));
+    std::printf("\n%s (%lld bytes)\n", qPrintable(label), qint64(words.size()));
+    std::printf("  grep -c .                      %8.2f ms\n", grepMs);
+
+    std::set<QByteArray> foundWords; // by the tile search
+    double tilesMs = 0;
+    for (const Search &search : searches()) {
+        const QStringList tilewise =
+            QStringList{QStringLiteral(TILEWISE_COMMAND)} + search.arguments;
+        const QString found = dir.filePath(label + ".tilewise");
+        const int status = runProcess(tilewise, QFile::encodeName(found), config);
+        if (status != 0 && status != 1) {
+            std::printf("  tilewise %s failed (%d)\n", search.label, status);
+            continue;
+        }
+        const std::set<QByteArray> lines = linesOf(found);
+        const double ms = bestMs(runs, tilewise, config);
+        if (&search == &searches().first()) {
+            foundWords = lines;
+            tilesMs = ms;
+        }
+        std::printf("  tilewise %-21s %8.2f ms   %6.2fx grep (target: within 2x), %zu words\n",
+                    search.label, ms, ms / grepMs, lines.size());
+    }
 
     const QString an = findAn();
     if (an.isEmpty()) {
-        std::printf("  an                  not installed (bench/run_tilewise_command.sh installs "
-                    "it): skipped\n");
+        std::printf("  an not installed (bench/run_tilewise_command.sh installs it): skipped\n");
         return;
     }
     const QStringList anArguments{an, "-w", "-d", list, QLatin1String(kRack)};
@@ -158,8 +187,8 @@ void compare(const QString &label, const QByteArray &words, int runs, int anRuns
     const std::set<QByteArray> anWords = linesOf(anFound);
     const double anMs = bestMs(anRuns, anArguments, config);
     std::printf(
-        "  an -w -d FILE       %8.2f ms   tilewise takes %.2fx the time of an; %s\n", anMs,
-        tilewiseMs / anMs,
+        "  an -w -d FILE %-16s %8.2f ms   tilewise tiles takes %.2fx the time of an; %s\n", kRack,
+        anMs, tilesMs / anMs,
         anWords == foundWords
             ? "the same words"
             : qPrintable(QStringLiteral("DIFFERENT words (%1 from an)").arg(anWords.size())));
@@ -172,7 +201,7 @@ int main()
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    std::printf("A whole run of tilewise against floors in fresh processes (best of several)\n");
+    std::printf("Whole runs of tilewise against floors in fresh processes (best of several)\n");
     compare(QStringLiteral("default set"), wordstore::defaultWordStore().serialize(), 41, 11, dir);
     compare(QStringLiteral("one million words"), millionWords(), 21, 5, dir);
     return 0;

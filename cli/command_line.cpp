@@ -12,17 +12,31 @@ struct Option
     const char *name;
     const char *valueName; // nullptr: a switch
     const char *help;
+    // The commands that have a use for it, separated by spaces; nullptr: every command.
+    const char *commands;
     void (*apply)(Invocation &invocation, const QString &value);
 };
 
+constexpr const char *kListingCommands = "tiles pattern length";
+
 const Option kOptions[] = {
     {"--words", "FILE", "search FILE (one word a line) instead of your word list",
-     [](Invocation &i, const QString &file) { i.wordsFile = file; }},
+     "tiles pattern check length", [](Invocation &i, const QString &file) { i.wordsFile = file; }},
+    {"--tiles", "RACK", "pattern: the tiles that fill the pattern's open places, ? a blank",
+     "pattern", [](Invocation &i, const QString &rack) { i.tiles = rack; }},
+    {"--min", "N", "pattern: words of at least N letters", "pattern",
+     [](Invocation &i, const QString &n) { i.minLength = n; }},
+    {"--max", "N", "pattern: words of at most N letters", "pattern",
+     [](Invocation &i, const QString &n) { i.maxLength = n; }},
+    {"--scores", nullptr, "each word's score after it, highest scores first", kListingCommands,
+     [](Invocation &i, const QString &) { i.scores = true; }},
+    {"--show-blanks", nullptr, "each word in small letters, the letters of blanks in capitals",
+     "tiles pattern", [](Invocation &i, const QString &) { i.showBlanks = true; }},
     {"--count", nullptr, "print only the number of words found (for check: of valid words)",
-     [](Invocation &i, const QString &) { i.count = true; }},
-    {"--help", nullptr, "show this help and exit",
+     "tiles pattern check length", [](Invocation &i, const QString &) { i.count = true; }},
+    {"--help", nullptr, "show this help and exit", nullptr,
      [](Invocation &i, const QString &) { i.help = true; }},
-    {"--version", nullptr, "show the version and exit",
+    {"--version", nullptr, "show the version and exit", nullptr,
      [](Invocation &i, const QString &) { i.version = true; }},
 };
 
@@ -93,6 +107,8 @@ std::variant<Invocation, UsageError> parseCommandLine(const QStringList &argumen
             return UsageError{QStringLiteral("%1 takes no value").arg(optionName)};
         }
         option->apply(invocation, value);
+        if (!invocation.given.contains(optionName))
+            invocation.given << optionName;
     }
     if (!operands.isEmpty())
         invocation.command = operands.takeFirst();
@@ -100,16 +116,30 @@ std::variant<Invocation, UsageError> parseCommandLine(const QStringList &argumen
     return invocation;
 }
 
-QString optionsHelp()
+QString optionProblem(const Invocation &invocation)
 {
-    QString text;
+    for (const QString &name : invocation.given) {
+        const Option *option = findOption(name);
+        if (!option->commands)
+            continue;
+        const QStringList commands = QString::fromLatin1(option->commands).split(QLatin1Char(' '));
+        if (!commands.contains(invocation.command))
+            return QStringLiteral("%1 does not apply to %2 (only to %3)")
+                .arg(name, invocation.command, commands.join(QLatin1String(", ")));
+    }
+    return {};
+}
+
+QList<std::pair<QString, QString>> optionsHelp()
+{
+    QList<std::pair<QString, QString>> rows;
     for (const Option &option : kOptions) {
         QString usage = QLatin1StringView(option.name);
         if (option.valueName)
             usage += QLatin1Char(' ') + QLatin1StringView(option.valueName);
-        text += QStringLiteral("  %1  %2\n").arg(usage, -14).arg(QLatin1StringView(option.help));
+        rows.append({usage, QLatin1StringView(option.help)});
     }
-    return text;
+    return rows;
 }
 
 } // namespace cli

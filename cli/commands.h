@@ -1,6 +1,7 @@
 #pragma once
 // The commands of tilewise: one small function each, and one table that names them, checks
 // their operands and lists them in the help.
+#include "cli/command_line.h"
 #include "core/word_store.h"
 
 #include <QByteArray>
@@ -17,14 +18,14 @@ struct Answer
     QByteArray lines;    // standard output: one word (or verdict) a line, UTF-8
     qsizetype count = 0; // what --count prints instead
     bool yes = false;    // words found, or every word checked valid
+    QString note;        // said on standard error beside the answer ("No definition of ...")
     QString trouble;     // the command could not finish (input unreadable): nothing is printed
 };
 
 struct CommandInput
 {
-    const QStringList &operands;
-    const wordstore::WordStore &words;
-    bool countOnly = false; // only the count is printed, so the lines need not be made
+    const Invocation &invocation;
+    const wordstore::WordStore &words; // empty for a command that reads no word list
 };
 
 struct Command
@@ -32,9 +33,11 @@ struct Command
     const char *name;
     const char *synopsis; // the operands, as the help shows them
     const char *help;
-    // What is wrong with the operands, found before any word list is read; empty when nothing.
-    QString (*operandProblem)(const QStringList &operands);
+    // What is wrong with the operands or the command's options, found before any file is
+    // read; empty when nothing.
+    QString (*operandProblem)(const Invocation &invocation);
     Answer (*run)(const CommandInput &input);
+    bool readsWordList = true;
 };
 
 std::span<const Command> commands();

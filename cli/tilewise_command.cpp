@@ -33,27 +33,45 @@ QString wrapped(const QString &text, qsizetype width, qsizetype indent)
     return out;
 }
 
+// "  usage  help", the help wrapped beneath its start.
+QString helpRow(const QString &usage, const QString &help)
+{
+    return QStringLiteral("  %1  ").arg(usage, -15) + wrapped(help, 61, 19) + QLatin1Char('\n');
+}
+
 QString helpText()
 {
     QString text =
         QStringLiteral("Usage: tilewise [OPTION]... COMMAND ARGUMENT...\n"
                        "Find words for lettered-tile word games in your Tilewise Aid word list.\n\n"
                        "Commands:\n");
-    for (const Command &command : commands()) {
-        const QString usage = QStringLiteral("%1 %2").arg(QLatin1StringView(command.name),
-                                                          QLatin1StringView(command.synopsis));
-        text += QStringLiteral("  %1  ").arg(usage, -14) +
-                wrapped(QLatin1StringView(command.help), 60, 18) + QLatin1Char('\n');
-    }
-    text += QStringLiteral("\nOptions:\n") + optionsHelp();
+    for (const Command &command : commands())
+        text += helpRow(QStringLiteral("%1 %2").arg(QLatin1StringView(command.name),
+                                                    QLatin1StringView(command.synopsis)),
+                        QLatin1StringView(command.help));
+    text += QStringLiteral("\nOptions:\n");
+    for (const auto &[usage, help] : optionsHelp())
+        text += helpRow(usage, help);
     text += QStringLiteral(
         "\nWithout --words, the word list is your own, tilewiseaiddictionary.txt in\n"
         "$XDG_CONFIG_HOME (or ~/.config), as Tilewise Aid keeps it; until that file exists,\n"
-        "the built-in word set. Words are printed one a line, in the word list's order.\n\n"
+        "the built-in word set. Words are printed one a line, in the word list's order.\n"
+        "Scores use the letter values of tilewiseaid-options.ini there, else the common\n"
+        "English ones.\n\n"
         "Exit status: 0 when words were found or every word checked is valid; 1 when none\n"
         "was found or a word is not valid; 2 for a usage error or a word list that cannot\n"
         "be read.\n");
     return text;
+}
+
+// The commands' names, for a message: "tiles, pattern, check, length or define".
+QString commandNames()
+{
+    QStringList names;
+    for (const Command &command : commands())
+        names << QLatin1StringView(command.name);
+    const QString last = names.takeLast();
+    return names.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
 }
 
 int usageError(const QString &message)
@@ -85,26 +103,33 @@ int runTilewise(const QStringList &arguments)
     if (invocation.version)
         return printed(QByteArray("tilewise (Tilewise Aid) ") + AppVersion::shortText + '\n', kYes);
     if (invocation.command.isEmpty())
-        return usageError(QStringLiteral("no command given (tiles, check or length)"));
+        return usageError(QStringLiteral("no command given (%1)").arg(commandNames()));
     const Command *command = findCommand(invocation.command);
     if (!command)
         return usageError(QStringLiteral("unknown command \"%1\"").arg(invocation.command));
-    if (const QString problem = command->operandProblem(invocation.operands); !problem.isEmpty())
+    if (const QString problem = optionProblem(invocation); !problem.isEmpty())
+        return usageError(problem);
+    if (const QString problem = command->operandProblem(invocation); !problem.isEmpty())
         return usageError(problem);
 
-    const WordSource source = readWordSource(invocation.wordsFile);
-    if (!source.error.isEmpty()) {
-        printMessage(source.error);
-        return kTrouble;
+    WordSource source;
+    if (command->readsWordList) {
+        source = readWordSource(invocation.wordsFile);
+        if (!source.error.isEmpty()) {
+            printMessage(source.error);
+            return kTrouble;
+        }
+        if (!source.warning.isEmpty())
+            printMessage(QStringLiteral("warning: ") + source.warning);
     }
-    if (!source.warning.isEmpty())
-        printMessage(QStringLiteral("warning: ") + source.warning);
 
-    const Answer answer = command->run({invocation.operands, source.words, invocation.count});
+    const Answer answer = command->run({invocation, source.words});
     if (!answer.trouble.isEmpty()) {
         printMessage(answer.trouble);
         return kTrouble;
     }
+    if (!answer.note.isEmpty())
+        printMessage(answer.note);
     const int status = answer.yes ? kYes : kNo;
     if (invocation.count)
         return printed(QByteArray::number(answer.count) + '\n', status);

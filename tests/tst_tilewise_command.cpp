@@ -1,10 +1,12 @@
 // tilewise, run as a player's shell runs it: what it prints on each stream and its exit status,
 // for each command, for mistakes on the command line, for word lists that cannot be read, and
-// for the player's own list in the preferences folder, which it must never write.
+// for the player's own files in the preferences folder, which it must never write.
+#include "core/board_search.h"
 #include "core/finders.h"
 #include "core/regular_file.h"
 #include "core/word_import.h"
 #include "core/word_store.h"
+#include "core/wordnet_database.h"
 #include "file_test_support.h"
 #include "version.h"
 
@@ -28,7 +30,15 @@ struct Run
 };
 
 // Rows in no order of their own: every listing must keep this order, as the desktop does.
+// Their scores with the common English values: 3 3 5 3 2 5 16.
 const QByteArray kFixture = "tea\nate\nDog\neat\nta\ncat\nzebra\n";
+
+const QString kWordNetFixture = QStringLiteral(TILEWISE_SOURCE_DIR "/tests/wordnet_fixture");
+
+QByteArray searched(const wordstore::WordSelection &words, const board::Query &query)
+{
+    return wordimport::exportBytes(board::find(words, query).words);
+}
 
 QStringList filesIn(const QString &folder)
 {
@@ -49,6 +59,12 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
+    void blanksMarked_data();
+    void blanksMarked();
+    void scores_data();
+    void scores();
+    void scoresWithThePlayersValues();
+    void define();
     void checkReadsStandardInput();
     void unreadableWordsFile_data();
     void unreadableWordsFile();
@@ -64,7 +80,8 @@ private:
     QString fixturePath();
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_config; // XDG_CONFIG_HOME of the runs
+    QString m_config;  // XDG_CONFIG_HOME of the runs
+    QString m_wordnet; // WNSEARCHDIR of the runs
 };
 
 void TestTilewiseCommand::init()
@@ -73,6 +90,7 @@ void TestTilewiseCommand::init()
     QVERIFY(m_dir->isValid());
     m_config = m_dir->filePath(QStringLiteral("config"));
     QVERIFY(QDir().mkpath(m_config));
+    m_wordnet = kWordNetFixture;
 }
 
 Run TestTilewiseCommand::run(const QStringList &arguments, const QByteArray &input)
@@ -81,6 +99,7 @@ Run TestTilewiseCommand::run(const QStringList &arguments, const QByteArray &inp
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
     env.insert(QStringLiteral("HOME"), m_dir->path());
+    env.insert(QStringLiteral("WNSEARCHDIR"), m_wordnet);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TILEWISE_COMMAND), arguments);
     if (!process.waitForStarted(10000))
@@ -118,12 +137,38 @@ void TestTilewiseCommand::commands_data()
     QTest::addRow("tiles in capitals")
         << QStringList{"tiles", "TAE"} << QByteArray("tea\nate\neat\nta\n") << 0;
     QTest::addRow("tiles: each tile once") << QStringList{"tiles", "at"} << QByteArray("ta\n") << 0;
-    QTest::addRow("tiles: a question mark is no blank")
-        << QStringList{"tiles", "t?"} << QByteArray() << 1;
+    QTest::addRow("tiles: a question mark is a blank")
+        << QStringList{"tiles", "t?"} << QByteArray("ta\n") << 0;
+    QTest::addRow("tiles: two blanks")
+        << QStringList{"tiles", "?c?"} << QByteArray("ta\ncat\n") << 0;
     QTest::addRow("tiles: nothing") << QStringList{"tiles", "zzz"} << QByteArray() << 1;
     QTest::addRow("length") << QStringList{"length", "3"} << QByteArray("tea\nate\nDog\neat\ncat\n")
                             << 0;
     QTest::addRow("length: nothing") << QStringList{"length", "4"} << QByteArray() << 1;
+    QTest::addRow("pattern: ? and *")
+        << QStringList{"pattern", "?a*"} << QByteArray("eat\nta\ncat\n") << 0;
+    QTest::addRow("pattern in capitals")
+        << QStringList{"pattern", "D?G"} << QByteArray("Dog\n") << 0;
+    QTest::addRow("pattern: sets")
+        << QStringList{"pattern", "[^t][ae]*"} << QByteArray("eat\ncat\nzebra\n") << 0;
+    QTest::addRow("pattern: the whole word")
+        << QStringList{"pattern", "ta"} << QByteArray("ta\n") << 0;
+    QTest::addRow("pattern: nothing") << QStringList{"pattern", "*q*"} << QByteArray() << 1;
+    // The letters of the pattern lie on the board: "ae" alone makes none of these.
+    QTest::addRow("pattern with tiles")
+        << QStringList{"pattern", "*t*", "--tiles", "ae"} << QByteArray("tea\nate\neat\nta\n") << 0;
+    QTest::addRow("pattern with a blank")
+        << QStringList{"pattern", "?at", "--tiles", "?"} << QByteArray("eat\ncat\n") << 0;
+    QTest::addRow("pattern: too few tiles")
+        << QStringList{"pattern", "z*", "--tiles", "ebr"} << QByteArray() << 1;
+    QTest::addRow("pattern within bounds")
+        << QStringList{"pattern", "*", "--min", "3", "--max", "3"}
+        << QByteArray("tea\nate\nDog\neat\ncat\n") << 0;
+    QTest::addRow("pattern: one bound")
+        << QStringList{"pattern", "*a*", "--max=2"} << QByteArray("ta\n") << 0;
+    QTest::addRow("pattern: everything bounded")
+        << QStringList{"pattern", "*a", "--tiles", "???", "--min", "2", "--max", "2"}
+        << QByteArray("ta\n") << 0;
     QTest::addRow("check: all valid, any case")
         << QStringList{"check", "cat", "DOG"} << QByteArray("cat: valid\nDOG: valid\n") << 0;
     QTest::addRow("check: one not valid")
@@ -134,6 +179,8 @@ void TestTilewiseCommand::commands_data()
         << QStringList{"--count", "length", "3"} << QByteArray("5\n") << 0;
     QTest::addRow("--count of nothing")
         << QStringList{"tiles", "zzz", "--count"} << QByteArray("0\n") << 1;
+    QTest::addRow("--count of a pattern")
+        << QStringList{"--count", "pattern", "*e*"} << QByteArray("4\n") << 0;
     QTest::addRow("--count of valid words")
         << QStringList{"check", "cat", "emu", "tea", "--count"} << QByteArray("2\n") << 1;
     QTest::addRow("-- ends the options")
@@ -176,17 +223,56 @@ void TestTilewiseCommand::usageErrors_data()
     QTest::addRow("length without N") << QStringList{"length"} << "length needs N";
     for (const char *n : {"seven", "0", "-3", "2.5", "+4", "99999999999"})
         QTest::addRow("length %s", n) << QStringList{"length", n} << "N must be a number";
+    QTest::addRow("pattern without PATTERN") << QStringList{"pattern"} << "pattern needs PATTERN";
+    QTest::addRow("empty pattern") << QStringList{"pattern", ""} << "PATTERN is empty";
+    QTest::addRow("pattern: [ not closed")
+        << QStringList{"pattern", "a[bc"} << "PATTERN \"a[bc\": A \"[\" has no closing \"]\".";
+    QTest::addRow("pattern: ] not opened")
+        << QStringList{"pattern", "ab]"} << "A \"]\" has no opening \"[\".";
+    QTest::addRow("pattern: empty set") << QStringList{"pattern", "a[^]"} << "An empty \"[^]\"";
+    QTest::addRow("pattern: set of no letter")
+        << QStringList{"pattern", "[12]*"} << "The set \"[12]\" holds no letter.";
+    QTest::addRow("pattern too long")
+        << QStringList{"pattern", QString(board::kMaxPatternLength + 1, '*')} << "at most 1000";
+    for (const char *n : {"0", "x", "-1"}) {
+        QTest::addRow("--min %s", n) << QStringList{"pattern", "*", "--min", n}
+                                     << QStringLiteral("--min must be a number of letters");
+        QTest::addRow("--max %s", n) << QStringList{"pattern", "*", "--max", n}
+                                     << QStringLiteral("--max must be a number of letters");
+    }
+    QTest::addRow("bounds the wrong way round")
+        << QStringList{"pattern", "*", "--min", "5", "--max", "3"}
+        << "--min 5 is more than --max 3";
+    QTest::addRow("--tiles of tiles") << QStringList{"tiles", "tea", "--tiles", "?"}
+                                      << "--tiles does not apply to tiles (only to pattern)";
+    QTest::addRow("--min of length")
+        << QStringList{"length", "3", "--min", "2"} << "--min does not apply to length";
+    QTest::addRow("--scores of check")
+        << QStringList{"check", "tea", "--scores"} << "--scores does not apply to check";
+    QTest::addRow("--show-blanks of length")
+        << QStringList{"--show-blanks", "length", "3"} << "--show-blanks does not apply to length";
+    QTest::addRow("--words of define")
+        << QStringList{"define", "goose"} << "--words does not apply to define";
     QTest::addRow("check without a word") << QStringList{"check"} << "check needs a WORD";
     QTest::addRow("check an empty word") << QStringList{"check", "cat", ""} << "cannot be empty";
     QTest::addRow("check a line break") << QStringList{"check", "cat\ndog"} << "line break";
+    // Without --words, which define refuses.
+    QTest::addRow("define without a word") << QStringList{"-", "define"} << "define needs WORD";
+    QTest::addRow("define two words")
+        << QStringList{"-", "define", "ice", "cream"} << "define takes one WORD, not 2";
+    QTest::addRow("define blanks") << QStringList{"-", "define", "  "} << "WORD is empty";
 }
 
 void TestTilewiseCommand::usageErrors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    // The usage is judged before any list is read: this one does not exist.
-    const Run result = run(QStringList{"--words", m_dir->filePath("none.txt")} + arguments);
+    // The usage is judged before any file is read: this list does not exist, nor does WordNet's
+    // data. A first argument "-" asks for the run without --words.
+    m_wordnet = m_dir->filePath(QStringLiteral("no wordnet"));
+    const Run result = arguments.value(0) == "-"
+                           ? run(arguments.mid(1))
+                           : run(QStringList{"--words", m_dir->filePath("none.txt")} + arguments);
     QCOMPARE(result.status, 2);
     QCOMPARE(result.out, QByteArray());
     QVERIFY2(result.err.startsWith("tilewise: "), result.err.constData());
@@ -201,13 +287,161 @@ void TestTilewiseCommand::helpAndVersion()
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QByteArray());
     QVERIFY(help.out.startsWith("Usage: tilewise"));
-    for (const char *expected : {"tiles RACK", "check WORD...", "length N", "--words FILE",
-                                 "--count", "--version", "Exit status"})
+    for (const char *expected :
+         {"tiles RACK", "pattern PATTERN", "check WORD...", "length N", "define WORD",
+          "--words FILE", "--tiles RACK", "--min N", "--max N", "--scores", "--show-blanks",
+          "--count", "--version", "Exit status"})
         QVERIFY2(help.out.contains(expected), expected);
 
     const Run version = run({"--version"});
     QCOMPARE(version.status, 0);
     QCOMPARE(version.out, QByteArray("tilewise (Tilewise Aid) ") + AppVersion::shortText + '\n');
+}
+
+void TestTilewiseCommand::blanksMarked_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("out");
+
+    // Each word in small letters, what the blanks fill in capitals.
+    QTest::addRow("two blanks") << kFixture << QStringList{"tiles", "d??"}
+                                << QByteArray("dOG\nTA\n");
+    QTest::addRow("a real tile before a blank")
+        << kFixture << QStringList{"tiles", "ea?t"} << QByteArray("tea\nate\neat\nta\nCat\n");
+    QTest::addRow("no blank in the rack")
+        << kFixture << QStringList{"tiles", "DOGS"} << QByteArray("dog\n");
+    QTest::addRow("pattern: board letters are no blanks")
+        << kFixture << QStringList{"pattern", "?a?", "--tiles", "e??"} << QByteArray("eaT\nCaT\n");
+    QTest::addRow("beyond ASCII") << QByteArray("\xC3\xA9t\xC3\xA9\nStra\xC3\x9F\x65\n")
+                                  << QStringList{"tiles", "??t"}
+                                  << QByteArray("\xC3\x89t\xC3\x89\n");
+    // A blank after a character of two UTF-16 units, and one that fills the character itself.
+    QTest::addRow("after a surrogate pair")
+        << QByteArray("\xF0\x9F\x99\x82xy\n") << QStringList{"tiles", "\U0001F642?y"}
+        << QByteArray("\xF0\x9F\x99\x82Xy\n");
+    QTest::addRow("a character without capitals")
+        << QByteArray("\xF0\x9F\x99\x82xy\n") << QStringList{"tiles", "?Xy"}
+        << QByteArray("\xF0\x9F\x99\x82xy\n");
+    QTest::addRow("a capital of two letters")
+        << QByteArray("stra\xC3\x9F\x65\n") << QStringList{"tiles", "stra?e"}
+        << QByteArray("straSSe\n");
+}
+
+void TestTilewiseCommand::blanksMarked()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, out);
+    const QString path = m_dir->filePath(QStringLiteral("list.txt"));
+    QVERIFY(filetest::writeFile(path, list));
+    const Run result = run(arguments + QStringList{"--show-blanks", "--words", path});
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+}
+
+void TestTilewiseCommand::scores_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after --words FIXTURE --scores
+    QTest::addColumn<QByteArray>("out");
+
+    // Highest first, equal scores in the list's order.
+    QTest::addRow("length") << QStringList{"length", "3"}
+                            << QByteArray("Dog 5\ncat 5\ntea 3\nate 3\neat 3\n");
+    // A blank scores nothing: "ta" needs its t from one.
+    QTest::addRow("tiles with a blank")
+        << QStringList{"tiles", "ca?"} << QByteArray("cat 4\nta 1\n");
+    QTest::addRow("blanks marked")
+        << QStringList{"tiles", "ca?", "--show-blanks"} << QByteArray("caT 4\nTa 1\n");
+    // Letters on the board score as the word's own letters.
+    QTest::addRow("pattern with tiles")
+        << QStringList{"pattern", "*a*", "--tiles", "z???"}
+        << QByteArray("zebra 11\ntea 1\nate 1\neat 1\nta 1\ncat 1\n");
+    QTest::addRow("pattern alone") << QStringList{"pattern", "*at"} << QByteArray("cat 5\neat 3\n");
+    QTest::addRow("--count is only the count")
+        << QStringList{"pattern", "*at", "--count"} << QByteArray("2\n");
+}
+
+void TestTilewiseCommand::scores()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, out);
+    const Run result = run(QStringList{"--words", fixturePath(), "--scores"} + arguments);
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.status, 0);
+}
+
+void TestTilewiseCommand::scoresWithThePlayersValues()
+{
+    const QString words = fixturePath();
+    const QString options = m_config + QStringLiteral("/tilewiseaid-options.ini");
+    const QByteArray text = "[General]\nShowScores=true\n\n[LetterValues]\na=10\nd=0\n";
+    QVERIFY(filetest::writeFile(options, text));
+    const QDateTime written = QFileInfo(options).lastModified();
+
+    const Run scored = run({"--words", words, "--scores", "length", "3"});
+    QCOMPARE(scored.out, QByteArray("cat 14\ntea 12\nate 12\neat 12\nDog 3\n"));
+    QCOMPARE(scored.status, 0);
+    // The desktop's Show Scores is the desktop's: without --scores, the plain list.
+    QCOMPARE(run({"--words", words, "length", "3"}).out, QByteArray("tea\nate\nDog\neat\ncat\n"));
+    QCOMPARE(filetest::readAll(options), text);
+    QCOMPARE(QFileInfo(options).lastModified(), written);
+    QCOMPARE(filesIn(m_config), QStringList{"tilewiseaid-options.ini"});
+
+    // A file that cannot be read, in whatever shape, leaves the common values (a named pipe
+    // would hold the run forever if it were opened to be read).
+    QVERIFY(QFile::remove(options));
+    QCOMPARE(::mkfifo(QFile::encodeName(options).constData(), 0600), 0);
+    const Run fifo = run({"--words", words, "--scores", "length", "3"});
+    QCOMPARE(fifo.out, QByteArray("Dog 5\ncat 5\ntea 3\nate 3\neat 3\n"));
+    QCOMPARE(fifo.status, 0);
+}
+
+void TestTilewiseCommand::define()
+{
+    struct Case
+    {
+        const char *word;
+        const char *firstLines;
+    };
+    // Found under the word itself, under a base form (inflected, or irregular from the
+    // exception list), in any case.
+    for (const Case &c :
+         {Case{"goose", "goose\n\ngoose (noun)\n1. a web-footed bird"},
+          Case{"geese", "geese: see goose\n\ngoose (noun)\n"},
+          Case{"retains", "retains: see retain\n\nretain (verb)\n"},
+          Case{"Attorney General", "Attorney General\n\nattorney general (noun)\n"}}) {
+        const Run found = run({"define", c.word});
+        QVERIFY2(found.out.startsWith(c.firstLines), found.out.constData());
+        const std::unique_ptr<wordnet::Database> database = wordnet::Database::open(m_wordnet);
+        QVERIFY(database);
+        QCOMPARE(found.out, wordnet::plainText(database->define(c.word)).toUtf8() + '\n');
+        QCOMPARE(found.err, QByteArray());
+        QCOMPARE(found.status, 0);
+    }
+
+    const Run missing = run({"define", "za"});
+    QCOMPARE(missing.out, QByteArray());
+    QCOMPARE(missing.err, QByteArray("tilewise: No definition of \"za\" in WordNet.\n"));
+    QCOMPARE(missing.status, 1);
+
+    // No word list is read: not even a player's list that cannot be read is mentioned.
+    QCOMPARE(::mkfifo(QFile::encodeName(m_config + "/tilewiseaiddictionary.txt").constData(), 0600),
+             0);
+    m_wordnet = m_dir->filePath(QStringLiteral("empty"));
+    QVERIFY(QDir().mkpath(m_wordnet));
+    const Run notInstalled = run({"define", "goose"});
+    QCOMPARE(notInstalled.out, QByteArray());
+    QCOMPARE(notInstalled.status, 2);
+    QVERIFY2(notInstalled.err.startsWith("tilewise: ") &&
+                 notInstalled.err.contains("wordnet-base") &&
+                 notInstalled.err.contains(QFile::encodeName(m_wordnet)) &&
+                 notInstalled.err.count('\n') == 1,
+             notInstalled.err.constData());
+    QCOMPARE(filesIn(m_config), QStringList{"tilewiseaiddictionary.txt"});
+    QCOMPARE(filesIn(m_wordnet), QStringList());
 }
 
 void TestTilewiseCommand::checkReadsStandardInput()
@@ -363,12 +597,44 @@ void TestTilewiseCommand::answersEqualTheFinders()
 {
     using wordstore::WordSelection;
     const WordSelection builtIn(wordstore::defaultWordStore());
-    for (const QString &rack :
-         QStringList{"retains", "QUIZ", "aeiou", "etaoinshrdlu", "xyzzy", "a b?c"}) {
+    // Without a blank, the tile search of the main window; with blanks, that of Find Words.
+    for (const QString &rack : QStringList{"retains", "QUIZ", "aeiou", "etaoinshrdlu", "xyzzy"}) {
         const Run result = run({"tiles", rack});
         const WordSelection found = finders::tileSearch(builtIn, rack);
         QCOMPARE(result.out, wordimport::exportBytes(found));
         QCOMPARE(result.status, found.isEmpty() ? 1 : 0);
+    }
+    for (const QString &rack : QStringList{"retain?", "q??", "a b?c", "??", "zzz?"}) {
+        board::Query query;
+        query.tiles = rack;
+        const QByteArray expected = searched(builtIn, query);
+        const Run result = run({"tiles", rack});
+        QCOMPARE(result.out, expected);
+        QCOMPARE(result.status, expected.isEmpty() ? 1 : 0);
+    }
+    struct PatternCase
+    {
+        QString pattern;
+        QString tiles;
+        std::optional<qsizetype> min, max;
+    };
+    for (const PatternCase &c :
+         {PatternCase{"*ing", {}, {}, {}}, PatternCase{"c?t*", {}, 4, 6},
+          PatternCase{"[qxz]*[^aeiou]", "??", {}, {}}, PatternCase{"*a*a*a*a*b", {}, {}, {}},
+          PatternCase{"*", "retains", 6, {}}, PatternCase{"?", {}, {}, {}}}) {
+        board::Query query;
+        query.pattern = board::parsePattern(c.pattern).pattern;
+        query.tiles = c.tiles;
+        query.minLength = c.min;
+        query.maxLength = c.max;
+        QStringList arguments{"pattern", c.pattern};
+        if (!c.tiles.isEmpty())
+            arguments << "--tiles" << c.tiles;
+        if (c.min)
+            arguments << "--min" << QString::number(*c.min);
+        if (c.max)
+            arguments << "--max" << QString::number(*c.max);
+        QCOMPARE(run(arguments).out, searched(builtIn, query));
     }
     for (int n = 2; n <= 7; ++n)
         QCOMPARE(run({"length", QString::number(n)}).out,
