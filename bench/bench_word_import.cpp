@@ -150,6 +150,27 @@ int main(int argc, char *argv[])
     const double oneSaveMs = bench::medianMs(
         runs, bench::nothing, [&] { wordstore::saveWordListFile(listPath, million); });
 
+    // The same words in 3,000 small files, against the one file that holds them all.
+    QStringList smallFiles;
+    QByteArray allSmall;
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray part;
+        for (int j = 0; j < 40; ++j)
+            part +=
+                wordstore::defaultWordStore().rowBytes((i * 40 + j) % 51949).toByteArray() + '\n';
+        allSmall += part;
+        smallFiles << config.filePath(QStringLiteral("small%1.txt").arg(i));
+        if (!write(smallFiles.last(), part))
+            return 1;
+    }
+    const QString allSmallPath = config.filePath(QStringLiteral("allsmall.txt"));
+    if (!write(allSmallPath, allSmall))
+        return 1;
+    const double manyMs =
+        bench::medianMs(runs, bench::nothing, [&] { (void)wordimport::readWordFiles(smallFiles); });
+    const double oneOfThemMs = bench::medianMs(
+        runs, bench::nothing, [&] { (void)wordimport::readWordFiles({allSmallPath}); });
+
     std::printf("%-52s %10s\n", "", "median ms");
     std::printf("%-52s %10.1f\n", "floor: load + sort of 1,000,000 words", floorMs);
     std::printf("%-52s %10.1f\n", "  read, trim, sort, take each once", readMs);
@@ -160,6 +181,9 @@ int main(int argc, char *argv[])
     std::printf("%-52s %10.1f\n", "  longest stall of the GUI thread during it", longestStallMs);
     std::printf("%-52s %10.1f\n", "export of the merged list", exportMs);
     std::printf("%-52s %10.1f\n", "one save of the merged list", oneSaveMs);
+    std::printf("%-52s %10.1f\n", "read 3,000 files of 40 words", manyMs);
+    std::printf("%-52s %10.1f\n", "read one file of the same 120,000 words", oneOfThemMs);
+    std::printf("\nmany files / one file: %.2fx\n", manyMs / oneOfThemMs);
     std::printf("\nimport / floor: %.2fx    export / save: %.2fx    (list: %lld words)\n",
                 import.median / floorMs, exportMs / oneSaveMs,
                 static_cast<long long>(million.size()));

@@ -11,6 +11,10 @@
 namespace memorybudget {
 
 namespace {
+constexpr qint64 kNotWorthAsking = 1024 * 1024;
+}
+
+namespace {
 
 // What the rest of the program (the windows, a search, another thread) may need meanwhile.
 constexpr qint64 kSpare = qint64(16) * 1024 * 1024;
@@ -73,6 +77,10 @@ qint64 available()
 
 bool fits(qint64 bytes)
 {
+    // Not worth a look at the system for each of a thousand small files: an allocation this
+    // small that still fails ends in std::bad_alloc, which the work catches.
+    if (bytes < kNotWorthAsking)
+        return true;
     const qint64 room = available();
     return room < 0 || bytes + kSpare <= room;
 }

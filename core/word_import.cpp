@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <numeric>
@@ -233,11 +235,17 @@ Distinct distinctSorted(QByteArray lines, qsizetype rowCount, qsizetype room, qs
 class RecentRows
 {
 public:
-    RecentRows() : m_slots(kSlots, 0) {}
+    // A slot for about every four bytes of the text, up to a fixed number: a small file (one of
+    // thousands imported at once) clears a small table.
+    explicit RecentRows(qsizetype textBytes)
+        : m_slots(std::bit_ceil(size_t(std::clamp<qsizetype>(textBytes / 4, 64, kMostSlots))), 0),
+          m_mask(m_slots.size() - 1)
+    {
+    }
     // Whether row is the one remembered for its hash, in lines; else remembers it as at offset.
     bool seen(QByteArrayView row, const char *lines, quint32 offset)
     {
-        quint32 &slot = m_slots[qHash(row, 0) & (kSlots - 1)];
+        quint32 &slot = m_slots[qHash(row, 0) & m_mask];
         if (slot != 0) {
             const char *kept = lines + (slot - 1);
             // The kept row ends in "\n", which no row holds: equal only when of the same length.
@@ -249,8 +257,9 @@ public:
     }
 
 private:
-    static constexpr size_t kSlots = 1 << 16;
+    static constexpr qsizetype kMostSlots = 1 << 16;
     std::vector<quint32> m_slots;
+    size_t m_mask;
 };
 
 // The words of one file's bytes, which it takes over: checked to be text, turned into UTF-8,
@@ -296,7 +305,7 @@ std::optional<ImportedWords> wordsOfText(QByteArray bytes, const Progress &progr
         ++end;
     }
     char *const data = bytes.data();
-    RecentRows recent;
+    RecentRows recent(end - begin);
     qsizetype written = 0;
     qsizetype rows = 0;
     qsizetype lines = 0;
