@@ -10,6 +10,7 @@
 #include "ui/word_list/maintenance.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -229,6 +231,13 @@ private slots:
         const int cancelAt = when == "reading" ? 1 : when == "adding" ? 2 : 0;
         m_desktop->progressDelay = 0;
         m_desktop->onProgressShown = [&](QProgressDialog &dialog) {
+            // Named as every window of the program, its bar by what it measures.
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Tilewise Aid"));
+            auto *bar = dialog.findChild<QProgressBar *>();
+            QVERIFY(bar);
+            QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name),
+                     dialogs == 0 ? QStringLiteral("Reading big.txt…")
+                                  : QStringLiteral("Adding the words of big.txt…"));
             if (++dialogs != cancelAt)
                 return;
             auto *cancel = dialog.findChild<QPushButton *>();
