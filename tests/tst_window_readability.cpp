@@ -4,6 +4,7 @@
 #include "window1_test_support.h"
 
 #include "core/user_word_list.h"
+#include "ui/definition/definition_window.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
 #include "ui/update/self_test.h"
@@ -203,6 +204,10 @@ private slots:
         selfTest *version = selfTest::instance();
         checkReadable(version);
         version->close();
+        DefinitionWindow *definition = DefinitionWindow::instance();
+        definition->setText(QStringLiteral("goose (noun)\n  1. a web-footed bird that honks"));
+        checkReadable(definition);
+        definition->close();
     }
 
     void versionTextKeepsClearOfItsCaption()

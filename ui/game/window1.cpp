@@ -61,6 +61,7 @@ Window1::Window1(wordstore::UserWordList &wordList) : m_wordList(wordList)
     Layout();
     CreateControls();
     AddMenuHandlers();
+    setUpDefinitions();
 }
 
 void Window1::Layout()
