@@ -17,9 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextEdit>
 
 #include <cstdio>
 
@@ -61,11 +61,14 @@ QStringList hundredWords(const QString &folder)
     return words;
 }
 
-// Draws the whole Definition window now, as the next frame would.
+// Draws the whole Definition window now, as the next frame would; a window just opened is first
+// waited for until the window system shows it.
 void paintDefinition()
 {
-    if (DefinitionWindow *window = DefinitionWindow::existing())
+    if (DefinitionWindow *window = DefinitionWindow::existing()) {
+        (void)QTest::qWaitForWindowExposed(window);
         window->repaint();
+    }
 }
 
 void closeDefinition()
@@ -128,8 +131,13 @@ int main(int argc, char **argv)
     std::printf("Definition window, offscreen, WordNet in %s (budget %.0f ms)\n",
                 qPrintable(folder), kBudgetMs);
     desktop.word = QStringLiteral("run");
-    report(QStringLiteral("first lookup (opens the database)"),
+    report(QStringLiteral("first lookup in the process"),
            bench::measure(1, bench::nothing, command), searchMs(desktop.word));
+
+    report(QStringLiteral("of which opening the database"),
+           bench::measure(kRuns, bench::nothing,
+                          [&] { g_sink = g_sink + (wordnet::Database::open(folder) != nullptr); }),
+           searchMs(desktop.word));
 
     std::printf("Define Word…, the window open:\n");
     const QStringList words{QStringLiteral("run"),      QStringLiteral("break"),

@@ -12,8 +12,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 
 using namespace contextmenutest;
 using namespace window1test;
@@ -21,8 +21,9 @@ using namespace window1test;
 namespace {
 
 const QString kFixture = QStringLiteral(TILEWISE_SOURCE_DIR "/tests/wordnet_fixture");
-// The main window's word list: each length list holds words the fixture defines or lacks.
-const QStringList kWords{"box", "geese", "goose", "retains", "za"};
+// The main window's word list: each length list holds words the fixture defines or lacks. A
+// seven-letter word with d comes first: Ctrl+D must define, not jump to it as a typed d does.
+const QStringList kWords{"box", "dresses", "geese", "goose", "retains", "za"};
 
 // What the window should show for word, as the reader (tested on its own) gives it.
 QString definitionText(const QString &word)
@@ -107,7 +108,8 @@ private slots:
     {
         Window1 *w = freshWindow(kWords);
         QTest::mouseClick(w->My7LetterWords1, Qt::LeftButton);
-        QCOMPARE(w->LB1Rows(), QStringList{"retains"});
+        QCOMPARE(w->LB1Rows(), (QStringList{"dresses", "retains"}));
+        QTest::keyClick(w->LB1, Qt::Key_Down);
         QTest::keyClick(w->LB1, Qt::Key_D, Qt::ControlModifier);
 
         DefinitionWindow *d = frontDefinition();
@@ -251,7 +253,7 @@ private slots:
         QVERIFY(!DefinitionWindow::existing());
 
         QTest::keyClick(w->LB1, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("retains"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("dresses"));
     }
 
     // The database is opened at the first lookup and kept open: files that go after it has

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -99,7 +100,8 @@ class TestWindowReadability : public QObject
             auto *label = qobject_cast<QLabel *>(control);
             auto *field = qobject_cast<QLineEdit *>(control);
             auto *area = qobject_cast<QTextEdit *>(control);
-            if (!label && !field && !area)
+            auto *plainArea = qobject_cast<QPlainTextEdit *>(control);
+            if (!label && !field && !area && !plainArea)
                 continue;
             if (!control->isVisibleTo(window) || (label && label->text().isEmpty()) ||
                 (field && field->text().isEmpty()))

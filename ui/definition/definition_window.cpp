@@ -5,8 +5,8 @@
 #include "ui/kit/light_palette.h"
 #include "ui/kit/show_in_front.h"
 
+#include <QPlainTextEdit>
 #include <QShortcut>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 DefinitionWindow *DefinitionWindow::instance()
@@ -22,10 +22,9 @@ DefinitionWindow::DefinitionWindow()
     useLightPalette(this);
     resize(460, 340);
 
-    DefinitionText = new QTextEdit(this);
+    DefinitionText = new QPlainTextEdit(this);
     DefinitionText->setObjectName(QStringLiteral("DefinitionText"));
     DefinitionText->setReadOnly(true);
-    DefinitionText->setAcceptRichText(false);
     // Read-only text takes no keyboard by default: a caret lets the keyboard (and a screen
     // reader's review) move through the senses and select some of them.
     DefinitionText->setTextInteractionFlags(Qt::TextSelectableByMouse |

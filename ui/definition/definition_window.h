@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class DefinitionSource;
-class QTextEdit;
+class QPlainTextEdit;
 
 class DefinitionWindow : public SingleWindow<DefinitionWindow, QWidget>
 {
@@ -18,7 +18,7 @@ public:
 
     // The text shown; its accessible name is its first line, so that a screen reader names it
     // by what it shows ("retains: see retain") and reads the rest as its text.
-    QTextEdit *DefinitionText = nullptr;
+    QPlainTextEdit *DefinitionText = nullptr;
 
     // Replaces the text shown, from its start, and announces the change.
     void setText(const QString &text);
