@@ -14,8 +14,6 @@
 
 namespace {
 
-const QKeySequence kDefineKeys(QStringLiteral("Ctrl+D"));
-
 bool isDefineKey(const QKeyEvent *key)
 {
     return definecommand::registered() && key->key() == Qt::Key_D &&
@@ -86,18 +84,18 @@ private:
         return m_list->viewport()->mapToGlobal(shown ? cell.bottomLeft() : QPoint(0, 0));
     }
 
-    void copySelected() const
-    {
-        const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
-        if (!selected.isEmpty())
-            QGuiApplication::clipboard()->setText(
-                m_model->rows().word(selected.first().row())); // the whole word, however long
-    }
-
+    // The whole word, however long the row; empty when no row is selected.
     QString selectedWord() const
     {
         const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
         return selected.isEmpty() ? QString() : m_model->rows().word(selected.first().row());
+    }
+
+    void copySelected() const
+    {
+        const QString word = selectedWord();
+        if (!word.isEmpty())
+            QGuiApplication::clipboard()->setText(word);
     }
 
     // Does nothing while Define cannot work, as a disabled menu item does.
@@ -124,7 +122,7 @@ private:
         if (const definecommand::Command *command = definecommand::registered()) {
             QAction *define =
                 menu.addAction(QObject::tr("Define"), this, [this] { defineSelected(); });
-            define->setShortcut(kDefineKeys);
+            define->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
             const QString why =
                 command->unavailableReason ? command->unavailableReason() : QString();
             define->setEnabled(why.isEmpty() && copy->isEnabled());
