@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in for the desktop, installed for as long as it lives: it records what the program
-// asks (addresses opened, beeps, message boxes, print and file dialogs, quits, laser sounds) and
-// never opens, plays or ends anything, nor shows a dialog of the desktop's. Make one per test (a
-// member set up in init() and reset in cleanup(), or a local), so that every test starts from a
+// asks (addresses opened, beeps, message boxes, print, file and text dialogs, quits, laser sounds)
+// and never opens, plays or ends anything, nor shows a dialog of the desktop's. Make one per test
+// (a member set up in init() and reset in cleanup(), or a local), so that every test starts from a
 // clean record and the real desktop is back once the test ends.
 #include "ui/desktop/system_desktop.h"
 
@@ -36,6 +36,9 @@ public:
     // Answer the file dialogs with the files chosen; unset, they are cancelled.
     std::function<QStringList(const QString &caption)> answerOpenDialog;
     std::function<QString(const QString &caption, const QString &suggestedName)> answerSaveDialog;
+    // Answers the question for a line of text; unset, it is cancelled. Every prompt is recorded.
+    std::function<QString(const QString &prompt)> answerText;
+    QStringList textPrompts;
     // How long long work runs before its progress dialog shows; unset, the system's delay.
     std::optional<int> progressDelay;
     // Told when a progress dialog shows (after it is shown), e.g. to press its Cancel.
@@ -61,6 +64,11 @@ public:
                              const QString &) override
     {
         return answerSaveDialog ? answerSaveDialog(caption, suggestedName) : QString();
+    }
+    QString askForText(QWidget *, const QString &, const QString &prompt) override
+    {
+        textPrompts << prompt;
+        return answerText ? answerText(prompt) : QString();
     }
     int progressDelayMs() override
     {

@@ -4,6 +4,7 @@
 // pressed, and the Tab chains of the windows.
 #include "window1_test_support.h"
 
+#include "ui/definition/definition_window.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
 #include "ui/update/self_test.h"
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -529,6 +531,36 @@ private slots:
         QTRY_VERIFY(AboutBox::existing() && AboutBox::existing()->isVisible());
         AboutBox::existing()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A definition is read where the focus lands, named by its first line; each lookup is
+    // announced, the same word looked up again too.
+    void definitionIsHeard()
+    {
+        qputenv("WNSEARCHDIR", QByteArray(TILEWISE_SOURCE_DIR "/tests/wordnet_fixture"));
+        w = freshWindow(QStringList{"goose", "za"});
+        QStringList firstLines;
+        // "goose", "goose" again, then "za", which WordNet lacks.
+        for (QPushButton *Window1::*list :
+             {&Window1::My5LetterWords, &Window1::My5LetterWords, &Window1::My2LetterWords}) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::mouseClick(w->*list, Qt::LeftButton);
+            heard().clear();
+            QTest::keyClick(w->LB1, Qt::Key_D, Qt::ControlModifier);
+            QPointer<DefinitionWindow> d = DefinitionWindow::existing();
+            QVERIFY(d && QTest::qWaitForWindowActive(d));
+            QCOMPARE(focusName(), QStringLiteral("DefinitionText"));
+            const QString text = d->DefinitionText->toPlainText();
+            const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
+            QCOMPARE(nameOf(d->DefinitionText), firstLine);
+            QCOMPARE(spoken(d->DefinitionText)->text(QAccessible::Value), text);
+            QCOMPARE(announced(d->DefinitionText), QStringList{firstLine});
+            firstLines << firstLine;
+        }
+        QCOMPARE(firstLines.at(1), firstLines.at(0));
+        QCOMPARE(firstLines.at(2), QStringLiteral("No definition of \"za\" in WordNet."));
+        DefinitionWindow::existing()->close();
     }
 
     // The word list edited by keyboard and by ear: Tab order, add with Return, delete with

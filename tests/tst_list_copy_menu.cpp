@@ -1,6 +1,7 @@
 // Taking words out of the results table and the Maintenance list: Ctrl+C, and the context menu's
 // Copy, Copy All and Export List…, opened by the right button and the Menu key, as a player
-// (or a screen reader) does.
+// (or a screen reader) does. (Its Define is tested with the Definition window.)
+#include "context_menu_test_support.h"
 #include "window1_test_support.h"
 
 #include "core/word_list_file.h"
@@ -15,66 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace contextmenutest;
 using namespace window1test;
-
-namespace {
-
-struct MenuSeen
-{
-    bool opened = false;
-    QStringList items; // as a screen reader names them, "(off)" after a disabled one
-};
-
-// Runs open(), which should bring up a context menu, and chooses the item captioned choice
-// with a mouse click (an empty choice closes the menu with Escape).
-MenuSeen chooseFromMenu(const std::function<void()> &open, const QString &choice)
-{
-    MenuSeen seen;
-    QTimer watch; // the menu runs its own event loop, in which this looks for it
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        watch.stop();
-        seen.opened = true;
-        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(menu);
-        for (int i = 0; reader && i < reader->childCount(); ++i) {
-            QAccessibleInterface *item = reader->child(i);
-            seen.items << item->text(QAccessible::Name) +
-                              (item->state().disabled ? QStringLiteral(" (off)") : QString());
-        }
-        for (QAction *action : menu->actions()) {
-            if (action->text() == choice && action->isEnabled()) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                return;
-            }
-        }
-        QTest::keyClick(menu, Qt::Key_Escape);
-    });
-    watch.start();
-    open();
-    // The menu shows as open() returns, or has been closed by then.
-    (void)QTest::qWaitFor([&] { return seen.opened; }, 1000);
-    (void)QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 1000);
-    return seen;
-}
-
-QPoint rowCentre(QListView *list, int row)
-{
-    return list->visualRect(list->model()->index(row, 0)).center();
-}
-
-// Through the window system, as a real click comes: only then does a press of the right button
-// become a context-menu request.
-void rightClick(QListView *list, const QPoint &at)
-{
-    QWidget *window = list->window();
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
-                      list->viewport()->mapTo(window, at));
-}
-
-} // namespace
 
 class TestListCopyMenu : public QObject
 {
@@ -84,6 +27,11 @@ class TestListCopyMenu : public QObject
     std::optional<DesktopDouble> m_desktop;
 
 private slots:
+    // The menu offers Define, enabled with the tests' small WordNet database.
+    void initTestCase()
+    {
+        qputenv("WNSEARCHDIR", QByteArray(TILEWISE_SOURCE_DIR "/tests/wordnet_fixture"));
+    }
     void init() { m_desktop.emplace(); }
     void cleanup()
     {
@@ -120,7 +68,7 @@ private slots:
         MenuSeen seen = chooseFromMenu([&] { rightClick(w->LB1, rowCentre(w->LB1, 1)); },
                                        QStringLiteral("Copy All"));
         QVERIFY(seen.opened);
-        QCOMPARE(seen.items, (QStringList{"Copy", "Copy All", "Export List…"}));
+        QCOMPARE(seen.items, (QStringList{"Copy", "Define", "Copy All", "Export List…"}));
         QCOMPARE(QGuiApplication::clipboard()->text(), rows.join(QLatin1Char('\n')));
 
         // Shift+F10 opens it too; Copy takes the selected row, the one right-clicked above.
@@ -151,7 +99,8 @@ private slots:
         const MenuSeen seen =
             chooseFromMenu([&] { rightClick(w->LB1, QPoint(5, 5)); }, QStringLiteral("Copy All"));
         QVERIFY(seen.opened);
-        QCOMPARE(seen.items, (QStringList{"Copy (off)", "Copy All (off)", "Export List… (off)"}));
+        QCOMPARE(seen.items, (QStringList{"Copy (off)", "Define (off)", "Copy All (off)",
+                                          "Export List… (off)"}));
         QTest::keyClick(w->LB1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     }

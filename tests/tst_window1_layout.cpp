@@ -22,7 +22,12 @@ class TestWindow1Layout : public QObject
     Window1 *w = nullptr;
 
 private slots:
-    void initTestCase() { m_config = std::make_unique<PrivateConfigFolder>(); }
+    void initTestCase()
+    {
+        m_config = std::make_unique<PrivateConfigFolder>();
+        // With WordNet's data (the tests' small copy), every item of the menu bar is enabled.
+        qputenv("WNSEARCHDIR", QByteArray(TILEWISE_SOURCE_DIR "/tests/wordnet_fixture"));
+    }
     void init()
     {
         m_desktop.emplace();
@@ -210,6 +215,9 @@ private slots:
             << QStringList{"WordMaintenanceShowMaintenance|Show Maintenance|",
                            "WordMaintenanceImportWords|Import Words…|",
                            "WordMaintenanceExportWordList|Export Word List…|"};
+        QTest::addRow("Search") << "SearchMenu"
+                                << "Search"
+                                << QStringList{"SearchDefineWord|Define Word…|Ctrl+Shift+D"};
         QTest::addRow("Check for Update")
             << "CheckforUpdateMenu"
             << "Check for Update" << QStringList{"CheckforUpdateCheckNow|Check Now|"};
@@ -228,7 +236,7 @@ private slots:
         for (QAction *a : bar->actions())
             menuOrder << a->menu()->objectName();
         QCOMPARE(menuOrder, (QStringList{"FileMenu", "EditMenu", "SoundMenu", "WordMaintenanceMenu",
-                                         "CheckforUpdateMenu", "HelpMenu"}));
+                                         "SearchMenu", "CheckforUpdateMenu", "HelpMenu"}));
 
         auto *m = bar->findChild<QMenu *>(menu);
         QVERIFY(m);

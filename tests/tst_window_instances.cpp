@@ -3,6 +3,7 @@
 #include "desktop_double.h"
 
 #include "core/user_word_list.h"
+#include "ui/definition/definition_window.h"
 #include "ui/game/window1.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
@@ -73,6 +74,7 @@ private slots:
         QTest::addRow("AboutBox") << kindOf<AboutBox>();
         QTest::addRow("selfTest") << kindOf<selfTest>();
         QTest::addRow("updateWindow") << kindOf<updateWindow>();
+        QTest::addRow("DefinitionWindow") << kindOf<DefinitionWindow>();
     }
     void aClosedWindowMakesWayForAFreshOne()
     {

@@ -4,6 +4,7 @@
 #include "window1_test_support.h"
 
 #include "core/user_word_list.h"
+#include "ui/definition/definition_window.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
 #include "ui/update/self_test.h"
@@ -11,6 +12,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -98,7 +100,8 @@ class TestWindowReadability : public QObject
             auto *label = qobject_cast<QLabel *>(control);
             auto *field = qobject_cast<QLineEdit *>(control);
             auto *area = qobject_cast<QTextEdit *>(control);
-            if (!label && !field && !area)
+            auto *plainArea = qobject_cast<QPlainTextEdit *>(control);
+            if (!label && !field && !area && !plainArea)
                 continue;
             if (!control->isVisibleTo(window) || (label && label->text().isEmpty()) ||
                 (field && field->text().isEmpty()))
@@ -203,6 +206,10 @@ private slots:
         selfTest *version = selfTest::instance();
         checkReadable(version);
         version->close();
+        DefinitionWindow *definition = DefinitionWindow::instance();
+        definition->setText(QStringLiteral("goose (noun)\n  1. a web-footed bird that honks"));
+        checkReadable(definition);
+        definition->close();
     }
 
     void versionTextKeepsClearOfItsCaption()

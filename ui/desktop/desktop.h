@@ -1,9 +1,9 @@
 #pragma once
 // What the program asks of the desktop it runs on: open an address, beep, run a message box, the
-// print dialog or a file dialog, show the progress of long work, end the program, tell the
-// screen's height, play the laser sound. Windows ask
-// desktop() for these, never Qt directly, so that a test can stand in for the whole desktop at
-// once (installDesktop) and a run of tests never opens a browser, a dialog or a sound device.
+// print dialog, a file dialog or a question for a line of text, show the progress of long work, end
+// the program, tell the screen's height, play the laser sound. Windows ask desktop() for these,
+// never Qt directly, so that a test can stand in for the whole desktop at once (installDesktop) and
+// a run of tests never opens a browser, a dialog or a sound device.
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +37,8 @@ public:
     // the name.
     virtual QString chooseFileToSave(QWidget *parent, const QString &caption,
                                      const QString &suggestedName, const QString &filter) = 0;
+    // Asks for one line of text in a small dialog: the text given (empty: cancelled).
+    virtual QString askForText(QWidget *parent, const QString &caption, const QString &prompt) = 0;
     // How long long work runs before its progress dialog shows; short work never shows one.
     virtual int progressDelayMs() = 0;
     // Shows the progress dialog of long work.

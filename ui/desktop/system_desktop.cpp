@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -76,6 +77,14 @@ QString SystemDesktop::chooseFileToSave(QWidget *parent, const QString &caption,
 {
     return QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(suggestedName),
                                         filter, nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+QString SystemDesktop::askForText(QWidget *parent, const QString &caption, const QString &prompt)
+{
+    bool given = false;
+    const QString text =
+        QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, QString(), &given);
+    return given ? text : QString();
 }
 
 int SystemDesktop::progressDelayMs()

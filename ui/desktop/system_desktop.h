@@ -13,6 +13,7 @@ public:
                                   const QString &filter) override;
     QString chooseFileToSave(QWidget *parent, const QString &caption, const QString &suggestedName,
                              const QString &filter) override;
+    QString askForText(QWidget *parent, const QString &caption, const QString &prompt) override;
     int progressDelayMs() override;
     void showProgress(QProgressDialog &dialog) override;
     void quit(int status) override;

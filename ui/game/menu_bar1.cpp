@@ -34,6 +34,11 @@ QMenuBar *createMenuBar1(QWidget *parent)
     menus::addItem(maintenance, menuname::WordMaintenanceExportWordList,
                    QObject::tr("Export Word List…"));
 
+    QMenu *search = menus::addMenu(bar, menuname::SearchMenu, QObject::tr("Search"));
+    menus::addItem(search, menuname::SearchDefineWord, QObject::tr("Define Word…"),
+                   QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+    search->setToolTipsVisible(true); // why an item is disabled
+
     QMenu *update =
         menus::addMenu(bar, menuname::CheckforUpdateMenu, QObject::tr("Check for Update"));
     menus::addItem(update, menuname::CheckforUpdateCheckNow, QObject::tr("Check Now"));

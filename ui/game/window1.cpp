@@ -63,6 +63,7 @@ Window1::Window1(wordstore::UserWordList &wordList) : m_wordList(wordList)
     Layout();
     CreateControls();
     AddMenuHandlers();
+    setUpDefinitions();
 }
 
 void Window1::Layout()
@@ -543,11 +544,14 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
         }
     }
     // A typed character goes to LB1_KeyDown first; a consumed key must not reach the list's own
-    // type-ahead search, which would move the selection.
+    // type-ahead search, which would move the selection. A letter held with Ctrl, Alt or Meta is
+    // a command (Ctrl+C, Ctrl+D), not typing, even where the platform gives it the letter's text.
     if (watched == LB1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
-        if (!text.isEmpty() && text.at(0).isPrint() && LB1_KeyDown(text))
+        const bool command =
+            key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!command && !text.isEmpty() && text.at(0).isPrint() && LB1_KeyDown(text))
             return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -2,7 +2,7 @@
 // The main window: the puzzle (left), hints and the results table (middle), and the finders
 // (right). The controls keep their design names; the handlers call the core functions. The
 // controls, their handlers, opening and closing are in window1.cpp; the menu commands in
-// window1_menus.cpp.
+// window1_menus.cpp; definitions (Define in the lists, Define Word…) in window1_definitions.cpp.
 #include "core/word_store.h"
 #include "ui/kit/menu_names.h"
 #include "ui/kit/single_window.h"
@@ -11,8 +11,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class DefaultButtonRole;
+class DefinitionSource;
 class QAction;
 class QColor;
 class MenuHandlers;
@@ -84,6 +86,7 @@ public:
     {
         return menuItem(menuname::WordMaintenanceShowMaintenance);
     }
+    QAction *SearchDefineWord() const { return menuItem(menuname::SearchDefineWord); }
     QAction *CheckforUpdateCheckNow() const { return menuItem(menuname::CheckforUpdateCheckNow); }
     QAction *HelpShowHelp() const { return menuItem(menuname::HelpShowHelp); }
     QAction *HelpAboutBox() const { return menuItem(menuname::HelpAboutBox); }
@@ -127,6 +130,10 @@ public:
     bool _WordMaintenanceShowMaintenance_Action();
     bool _WordMaintenanceImportWords_Action();
     bool _WordMaintenanceExportWordList_Action();
+    bool _SearchDefineWord_Action();
+
+    // Shows what word means in the Definition window (Define in the lists, Define Word…).
+    void showDefinitionOf(const QString &word);
 
     void LoadLB2();
 
@@ -157,6 +164,8 @@ private:
     void loadWordStore();
     int heightBelowTop() const;
     void keepBottomOnScreen();
+    void setUpDefinitions();
+    void updateDefineWordItem();
 
     static void setBackground(QLineEdit *field, const QColor &colour);
 
@@ -164,6 +173,7 @@ private:
     DefaultButtonRole *m_defaultRole = nullptr;
     wordstore::UserWordList &m_wordList;
     MenuHandlers *m_menuHandlers = nullptr;
+    std::shared_ptr<DefinitionSource> m_definitions; // opened at the first lookup, kept
     bool m_closing = false;
     bool m_placedBeforeFrame = false; // placed at open, before the window system's frame was known
 };

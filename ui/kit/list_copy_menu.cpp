@@ -1,6 +1,7 @@
 #include "ui/kit/list_copy_menu.h"
 
 #include "core/word_import.h"
+#include "ui/kit/define_command.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/word_list_model.h"
 
@@ -12,6 +13,12 @@
 #include <QMenu>
 
 namespace {
+
+bool isDefineKey(const QKeyEvent *key)
+{
+    return definecommand::registered() && key->key() == Qt::Key_D &&
+           key->modifiers() == Qt::ControlModifier;
+}
 
 class ListCopyMenu : public QObject
 {
@@ -29,8 +36,10 @@ protected:
         switch (event->type()) {
         case QEvent::ShortcutOverride:
             // Ctrl+C is also the Edit menu's Copy, which acts on text fields only: taken here
-            // while the list has the focus.
-            if (watched == m_list && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+            // while the list has the focus, like Ctrl+D, lest a shortcut elsewhere take it.
+            if (watched == m_list &&
+                (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) ||
+                 isDefineKey(static_cast<QKeyEvent *>(event)))) {
                 event->accept();
                 return true;
             }
@@ -41,6 +50,10 @@ protected:
             const auto *key = static_cast<QKeyEvent *>(event);
             if (key->matches(QKeySequence::Copy)) {
                 copySelected();
+                return true;
+            }
+            if (isDefineKey(key)) {
+                defineSelected();
                 return true;
             }
             // The desktop turns the Menu key into a context-menu request; Shift+F10, the other
@@ -71,12 +84,26 @@ private:
         return m_list->viewport()->mapToGlobal(shown ? cell.bottomLeft() : QPoint(0, 0));
     }
 
-    void copySelected() const
+    // The whole word, however long the row; empty when no row is selected.
+    QString selectedWord() const
     {
         const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
-        if (!selected.isEmpty())
-            QGuiApplication::clipboard()->setText(
-                m_model->rows().word(selected.first().row())); // the whole word, however long
+        return selected.isEmpty() ? QString() : m_model->rows().word(selected.first().row());
+    }
+
+    void copySelected() const
+    {
+        const QString word = selectedWord();
+        if (!word.isEmpty())
+            QGuiApplication::clipboard()->setText(word);
+    }
+
+    // Does nothing while Define cannot work, as a disabled menu item does.
+    void defineSelected() const
+    {
+        const QString word = selectedWord();
+        if (!word.isEmpty() && definecommand::isAvailable())
+            definecommand::registered()->define(word);
     }
 
     void copyAll() const
@@ -92,6 +119,17 @@ private:
         QAction *copy = menu.addAction(QObject::tr("Copy"), this, [this] { copySelected(); });
         copy->setShortcut(QKeySequence::Copy);
         copy->setEnabled(!m_list->selectionModel()->selectedIndexes().isEmpty());
+        if (const definecommand::Command *command = definecommand::registered()) {
+            QAction *define =
+                menu.addAction(QObject::tr("Define"), this, [this] { defineSelected(); });
+            define->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+            const QString why =
+                command->unavailableReason ? command->unavailableReason() : QString();
+            define->setEnabled(why.isEmpty() && copy->isEnabled());
+            define->setToolTip(why);
+            define->setStatusTip(why);
+            menu.setToolTipsVisible(true);
+        }
         const bool rows = m_model->rowCount() > 0;
         menu.addAction(QObject::tr("Copy All"), this, [this] { copyAll(); })->setEnabled(rows);
         menu.addAction(QObject::tr("Export List…"), this,

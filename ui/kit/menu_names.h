@@ -32,6 +32,9 @@ inline constexpr QLatin1String WordMaintenanceShowMaintenance{"WordMaintenanceSh
 inline constexpr QLatin1String WordMaintenanceImportWords{"WordMaintenanceImportWords"};
 inline constexpr QLatin1String WordMaintenanceExportWordList{"WordMaintenanceExportWordList"};
 
+inline constexpr QLatin1String SearchMenu{"SearchMenu"};
+inline constexpr QLatin1String SearchDefineWord{"SearchDefineWord"};
+
 inline constexpr QLatin1String CheckforUpdateMenu{"CheckforUpdateMenu"};
 inline constexpr QLatin1String CheckforUpdateCheckNow{"CheckforUpdateCheckNow"};
 
