@@ -210,6 +210,11 @@ private slots:
             << QStringList{"WordMaintenanceShowMaintenance|Show Maintenance|",
                            "WordMaintenanceImportWords|Import Words…|",
                            "WordMaintenanceExportWordList|Export Word List…|"};
+        QTest::addRow("Search") << "SearchMenu"
+                                << "Search"
+                                << QStringList{"SearchFindWords|Find Words…|Ctrl+F",
+                                               "UntitledSearch0|-|",
+                                               "SearchShowScores|Show Scores|"};
         QTest::addRow("Check for Update")
             << "CheckforUpdateMenu"
             << "Check for Update" << QStringList{"CheckforUpdateCheckNow|Check Now|"};
@@ -228,7 +233,7 @@ private slots:
         for (QAction *a : bar->actions())
             menuOrder << a->menu()->objectName();
         QCOMPARE(menuOrder, (QStringList{"FileMenu", "EditMenu", "SoundMenu", "WordMaintenanceMenu",
-                                         "CheckforUpdateMenu", "HelpMenu"}));
+                                         "SearchMenu", "CheckforUpdateMenu", "HelpMenu"}));
 
         auto *m = bar->findChild<QMenu *>(menu);
         QVERIFY(m);

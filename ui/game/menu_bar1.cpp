@@ -34,6 +34,13 @@ QMenuBar *createMenuBar1(QWidget *parent)
     menus::addItem(maintenance, menuname::WordMaintenanceExportWordList,
                    QObject::tr("Export Word List…"));
 
+    QMenu *search = menus::addMenu(bar, menuname::SearchMenu, QObject::tr("Search"));
+    menus::addItem(search, menuname::SearchFindWords, QObject::tr("Find Words…"),
+                   QKeySequence(QStringLiteral("Ctrl+F")));
+    menus::addSeparator(search, menuname::UntitledSearch0);
+    menus::addItem(search, menuname::SearchShowScores, QObject::tr("Show Scores"))
+        ->setCheckable(true);
+
     QMenu *update =
         menus::addMenu(bar, menuname::CheckforUpdateMenu, QObject::tr("Check for Update"));
     menus::addItem(update, menuname::CheckforUpdateCheckNow, QObject::tr("Check Now"));
