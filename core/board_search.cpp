@@ -5,6 +5,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace board {
 
 std::span<const quint32> BlankPositions::of(qsizetype match) const
@@ -117,13 +119,24 @@ private:
 
 } // namespace
 
-Matches find(const WordSelection &dictionary, const Query &query)
+bool asksNothing(const Query &query)
 {
-    // Nothing asked but "*" (or nothing at all): every word, the list itself.
     const bool everyWord =
         !query.pattern || (query.pattern->places() == 0 && query.pattern->hasStar());
-    if (everyWord && query.tiles.isEmpty() && !query.minLength && !query.maxLength)
+    return everyWord && query.tiles.isEmpty() && !query.minLength && !query.maxLength;
+}
+
+Matches find(const WordSelection &dictionary, const Query &query)
+{
+    if (asksNothing(query))
         return {dictionary, {}};
+    return find(dictionary, query, 0, dictionary.size());
+}
+
+Matches find(const WordSelection &dictionary, const Query &query, qsizetype begin, qsizetype end)
+{
+    begin = std::clamp<qsizetype>(begin, 0, dictionary.size());
+    end = std::clamp<qsizetype>(end, begin, dictionary.size());
     Search search(query);
     std::vector<quint32> rows;
     BlankPositions blanks;
@@ -143,14 +156,13 @@ Matches find(const WordSelection &dictionary, const Query &query)
     const wordstore::WordStore::Lines lines = dictionary.store().plainLines();
     if (dictionary.isWholeStore() && lines.bytes) {
         // Straight from the store's buffer: the row number is the position.
-        const qsizetype size = dictionary.size();
-        for (qsizetype i = 0; i < size; ++i) {
+        for (qsizetype i = begin; i < end; ++i) {
             const quint32 start = lines.starts[i];
             visit(QByteArrayView(lines.bytes + start, qsizetype(lines.starts[i + 1] - start - 1)),
                   quint32(i));
         }
     } else {
-        for (qsizetype i = 0; i < dictionary.size(); ++i)
+        for (qsizetype i = begin; i < end; ++i)
             visit(dictionary.rowBytes(i), quint32(dictionary.storeRow(i)));
     }
     rows.shrink_to_fit();

@@ -57,6 +57,11 @@ struct Matches
 // word has a blank; with neither pattern nor tiles every word within the bounds fits. Keeps
 // nothing between calls: searches of one store may run on several threads at once.
 Matches find(const WordSelection &dictionary, const Query &query);
+// The same over the dictionary's rows begin to end (end excluded) alone, without the shortcut
+// for a query that asks nothing: the words found are rows of the dictionary's store.
+Matches find(const WordSelection &dictionary, const Query &query, qsizetype begin, qsizetype end);
+// Neither pattern (or "*" alone), tiles nor bounds: every word fits.
+bool asksNothing(const Query &query);
 
 // Index in the word's text (UTF-16) of its character number position, for drawing.
 qsizetype textIndex(QStringView word, quint32 position);

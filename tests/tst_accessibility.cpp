@@ -2,6 +2,7 @@
 // caption relations read through Qt's accessibility interfaces (what the AT-SPI bridge reads),
 // the events that announce a change, where the focus goes after each button however it is
 // pressed, and the Tab chains of the windows.
+#include "find_words_test_support.h"
 #include "window1_test_support.h"
 
 #include "ui/definition/definition_window.h"
@@ -309,11 +310,61 @@ private slots:
         QCOMPARE(announced(w->ScrambledWord), (QStringList{"My Tiles", "Scrambled Letters"}));
     }
 
+    // The Find window's fields are named by their captions. A fault is read where it is shown,
+    // announced (again when it comes again) and read with the pattern field, where the player
+    // mends it. The words found are read with the letters that blanks fill, their count with
+    // the table, which has the focus.
+    void findWordsIsHeard()
+    {
+        w = freshWindow(kDogFixture);
+        FindWords *find = findtest::openFindWords(w);
+        const QList<std::pair<QLineEdit *, QString>> fields{{find->Pattern, "Pattern"},
+                                                            {find->MyTiles, "My Tiles"},
+                                                            {find->MinLength, "Min length"},
+                                                            {find->MaxLength, "Max length"}};
+        for (const auto &[field, caption] : fields) {
+            QCOMPARE(nameOf(field), caption);
+            QCOMPARE(captionsOf(field), QStringList{caption});
+        }
+        QCOMPARE(nameOf(find->Find), QStringLiteral("Find"));
+        QCOMPARE(nameOf(find), QStringLiteral("Find Words"));
+
+        heard().clear();
+        findtest::findWords(w, QStringLiteral("do[g"));
+        const QString fault = find->Fault->text();
+        QVERIFY(!fault.isEmpty());
+        QCOMPARE(nameOf(find->Fault), fault);
+        QCOMPARE(announced(find->Fault), QStringList{fault});
+        QCOMPARE(spoken(find->Pattern)->text(QAccessible::Description), fault);
+        heard().clear();
+        QTest::keyClick(find->Pattern, Qt::Key_Return);
+        QCOMPARE(announced(find->Fault), QStringList{fault});
+
+        heard().clear();
+        findtest::findWords(w, QString(), QStringLiteral("d??"));
+        QCOMPARE(findtest::markedRows(w->LB1), (QStringList{"dO", "dOG", "GO", "GOd", "Od"}));
+        QCOMPARE(findtest::spokenRow(w->LB1, 0), QStringLiteral("do, blank as o"));
+        QCOMPARE(findtest::spokenRow(w->LB1, 1), QStringLiteral("dog, blanks as o and g"));
+        QVERIFY(!spoken(find->Pattern)->text(QAccessible::Description).contains(fault));
+        QVERIFY(announced(w->Notice).contains(QStringLiteral("5 Words")));
+        QTRY_COMPARE(focusName(), QStringLiteral("LB1"));
+        QCOMPARE(spoken(w->LB1)->text(QAccessible::Description), QStringLiteral("5 Words"));
+        // The same count from a new search is news too.
+        heard().clear();
+        findtest::findWords(w, QString(), QStringLiteral("o??"));
+        QCOMPARE(w->Notice->text(), QStringLiteral("5 Words"));
+        QCOMPARE(announced(w->Notice), QStringList{"5 Words"});
+        // A plain word is read as it is shown.
+        findtest::findWords(w, QStringLiteral("c?t"));
+        QCOMPARE(findtest::spokenRow(w->LB1, 0), QStringLiteral("cat"));
+    }
+
     // In every window, each label and button is read by exactly the text it shows.
     void shownTextIsSpokenText_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *window : {"main", "maintenance", "about", "self test", "help", "update"})
+        for (const char *window :
+             {"main", "maintenance", "about", "self test", "help", "update", "find words"})
             QTest::addRow("%s", window) << window;
     }
     void shownTextIsSpokenText()
@@ -333,6 +384,8 @@ private slots:
             top = Help::instance();
         else if (window == QLatin1String("update"))
             top = updateWindow::instance(); // not shown, so no check starts
+        else if (window == QLatin1String("find words"))
+            top = findtest::openFindWords(w);
         QPointer<QWidget> opened = top != w ? top : nullptr;
 
         int labels = 0;
@@ -340,7 +393,9 @@ private slots:
             if (label->text().isEmpty())
                 continue;
             ++labels;
-            QCOMPARE(nameOf(label), label->text());
+            // A caption's "&" is shown as the underlined letter that reaches its field.
+            QCOMPARE(nameOf(label), label->buddy() ? QString(label->text()).remove(QLatin1Char('&'))
+                                                   : label->text());
         }
         QVERIFY(labels > 0 || window == QLatin1String("help"));
         for (QAbstractButton *b : top->findChildren<QAbstractButton *>()) {

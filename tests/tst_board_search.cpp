@@ -2,6 +2,7 @@
 // tiles, length bounds; each against a small fixture list and against a simple model on
 // random inputs.
 #include "core/board_search.h"
+#include "core/board_search_threads.h"
 #include "core/word_pattern.h"
 #include "core/word_store.h"
 
@@ -180,6 +181,7 @@ private slots:
     void find_data();
     void find();
     void findOnPartsOfStores();
+    void findOnThreadsJoinsInOrder();
     void longWords();
     void findAgreesWithModel();
 };
@@ -385,6 +387,46 @@ void TestBoardSearch::findOnPartsOfStores()
     const WordStore store(QStringList{"bat", "tab", "bee", "abt"});
     const WordSelection some(store, {3, 0});
     QCOMPARE(marked(board::find(some, query("?*", "t??"))), (QStringList{"ABt", "BAt"}));
+}
+
+void TestBoardSearch::findOnThreadsJoinsInOrder()
+{
+    // Runs of rows that end where blanks lie on both sides of the seams, a selection in another
+    // order, and lists long enough to be split for real: always what one search finds.
+    QStringList words;
+    for (int i = 0; i < int(kRowsPerThread) * 3 + 17; ++i)
+        words << kFixture[i % kFixture.size()] + (i % 3 == 0 ? QString() : QStringLiteral("s"));
+    const WordStore store(words);
+    std::vector<quint32> backwards;
+    for (qsizetype i = store.size(); i-- > 0;)
+        backwards.push_back(quint32(i));
+    const WordSelection reversed(store, std::move(backwards));
+    const Query queries[] = {query("", "te?s"), query("?a*", "d?"), query("*s", ""),
+                             query("", "", 4, 5), query("*", "")};
+    for (const WordSelection &list : {WordSelection(store), reversed}) {
+        for (const Query &q : queries) {
+            const Matches one = board::find(list, q);
+            for (const int threads : {1, 2, 3, 4}) {
+                const Matches split = findOnThreads(list, q, threads);
+                QCOMPARE(split.words.size(), one.words.size());
+                QVERIFY(split.words.store().sharesRowsWith(store));
+                for (qsizetype i = 0; i < one.words.size(); ++i) {
+                    QCOMPARE(split.words.storeRow(i), one.words.storeRow(i));
+                    QVERIFY(std::ranges::equal(split.blanks.of(i), one.blanks.of(i)));
+                }
+            }
+        }
+    }
+    // Runs of a small list, joined by hand at every seam.
+    const WordStore small(kFixture);
+    const Query blanks = query("", "ta?");
+    const QStringList whole = marked(board::find(small, blanks));
+    for (qsizetype seam = 0; seam <= small.size(); ++seam) {
+        std::vector<Matches> parts;
+        parts.push_back(board::find(small, blanks, 0, seam));
+        parts.push_back(board::find(small, blanks, seam, small.size()));
+        QCOMPARE(marked(joined(std::move(parts))), whole);
+    }
 }
 
 void TestBoardSearch::longWords()

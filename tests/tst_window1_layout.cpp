@@ -217,7 +217,10 @@ private slots:
                            "WordMaintenanceExportWordList|Export Word List…|"};
         QTest::addRow("Search") << "SearchMenu"
                                 << "Search"
-                                << QStringList{"SearchDefineWord|Define Word…|Ctrl+Shift+D"};
+                                << QStringList{"SearchFindWords|Find Words…|Ctrl+F",
+                                               "SearchDefineWord|Define Word…|Ctrl+Shift+D",
+                                               "UntitledSearch0|-|",
+                                               "SearchShowScores|Show Scores|"};
         QTest::addRow("Check for Update")
             << "CheckforUpdateMenu"
             << "Check for Update" << QStringList{"CheckforUpdateCheckNow|Check Now|"};

@@ -2,6 +2,8 @@
 // buttons (New, typing, Enter, Clear, Hint 2, Use My Tiles, a word-length list) is tried after
 // every short history of other commands, and the controls are checked against the state that
 // command must leave. A button that is disabled in that history is clicked too: nothing changes.
+// A search from the Find Words window is one of the commands.
+#include "find_words_test_support.h"
 #include "window1_test_support.h"
 
 #include "ui/word_list/maintenance.h"
@@ -17,7 +19,18 @@ namespace {
 // Letter A puzzles are "act", "at", "ate" or "ax"; "tea" makes several words from tiles.
 const QStringList kFixture{"act", "at", "ate", "ax", "cat", "eat", "ta", "tea"};
 
-enum class Step { New, TypeWord, Enter, Clear, Hint1, Hint2, Tiles, TypeTiles, TwoLetterWords };
+enum class Step {
+    New,
+    TypeWord,
+    Enter,
+    Clear,
+    Hint1,
+    Hint2,
+    Tiles,
+    TypeTiles,
+    TwoLetterWords,
+    FindWords
+};
 
 QPushButton *buttonOf(Window1 *w, Step step)
 {
@@ -38,6 +51,7 @@ QPushButton *buttonOf(Window1 *w, Step step)
         return w->My2LetterWords;
     case Step::TypeWord:
     case Step::TypeTiles:
+    case Step::FindWords:
         return nullptr;
     }
     return nullptr;
@@ -55,13 +69,19 @@ bool possible(Window1 *w, Step step)
 {
     if (QLineEdit *field = fieldOf(w, step))
         return !field->isReadOnly();
+    if (step == Step::FindWords)
+        return true; // the menu item is always on
     return buttonOf(w, step)->isEnabled();
 }
 
-// Acts as the player does: a click on the button, or "tea" typed into the field.
+// Acts as the player does: a click on the button, "tea" typed into the field, or "?a?" found
+// from the Find Words window, after which the player is back in the main window.
 void perform(Window1 *w, Step step)
 {
-    if (QLineEdit *field = fieldOf(w, step)) {
+    if (step == Step::FindWords) {
+        findtest::findWords(w, QStringLiteral("?a?"));
+        QTRY_VERIFY(w->isActiveWindow());
+    } else if (QLineEdit *field = fieldOf(w, step)) {
         QTest::keyClicks(field, QStringLiteral("tea"));
     } else {
         QTest::mouseClick(buttonOf(w, step), Qt::LeftButton);
@@ -151,6 +171,10 @@ private slots:
             {"New, typed, Enter, 2 Letter Words",
              {Step::New, Step::TypeWord, Step::Enter, Step::TwoLetterWords}},
             {"tiles typed, 2 Letter Words", {Step::Tiles, Step::TypeTiles, Step::TwoLetterWords}},
+            {"Find Words", {Step::FindWords}},
+            {"New, typed, Enter, Find Words",
+             {Step::New, Step::TypeWord, Step::Enter, Step::FindWords}},
+            {"tiles typed, Find Words", {Step::Tiles, Step::TypeTiles, Step::FindWords}},
         };
         const QList<std::pair<const char *, Step>> steps{
             {"New", Step::New},
@@ -161,6 +185,7 @@ private slots:
             {"Use My Tiles", Step::Tiles},
             {"typing tiles", Step::TypeTiles},
             {"2 Letter Words", Step::TwoLetterWords},
+            {"Find Words", Step::FindWords},
         };
         for (const auto &[historyName, history] : histories)
             for (const auto &[stepName, step] : steps)
@@ -184,6 +209,9 @@ private slots:
         }
         const bool tiles = Module1::MyLettersFlag;
         QWidget *focusBefore = QApplication::focusWidget();
+        const QString responseBefore = w->Response->text();
+        const bool tilesEditable = !w->ScrambledWord->isReadOnly();
+        const bool wordEditable = !w->MyWord->isReadOnly();
         perform(w, step);
 
         switch (step) {
@@ -266,6 +294,26 @@ private slots:
             QCOMPARE(w->Label3->text(), QStringLiteral("Scrambled Letters"));
             QVERIFY(w->MyWord->text().isEmpty());
             QCOMPARE(w->LB1Rows(), (QStringList{"at", "ax", "ta"}));
+            QCOMPARE(QApplication::focusWidget(), w->LB1);
+            break;
+        case Step::FindWords:
+            // As a word-length list, with the count of the results table.
+            expectEnterClear(false, false, false, false);
+            for (QPushButton *hint : {w->MyHint1, w->MyHint2}) {
+                QVERIFY(!hint->isEnabled());
+                QVERIFY(!hint->isDefault());
+            }
+            QVERIFY(w->ScrambledWord->text().isEmpty());
+            QCOMPARE(background(w->ScrambledWord), QColor(255, 255, 255));
+            QCOMPARE(w->Label3->text(), QStringLiteral("Scrambled Letters"));
+            QVERIFY(w->MyWord->text().isEmpty());
+            QCOMPARE(w->Response->text(), responseBefore);
+            QCOMPARE(Module1::MyLettersFlag, tiles);
+            QCOMPARE(!w->ScrambledWord->isReadOnly(), tilesEditable);
+            QCOMPARE(!w->MyWord->isReadOnly(), wordEditable);
+            QCOMPARE(w->LB1Rows(), (QStringList{"cat", "eat"}));
+            QCOMPARE(w->Notice->text(), QStringLiteral("2 Words"));
+            QCOMPARE(currentRow(w), 0);
             QCOMPARE(QApplication::focusWidget(), w->LB1);
             break;
         case Step::Hint1:

@@ -1,12 +1,14 @@
 // Every window stays readable under a dark desktop theme and a larger desktop font: each window
 // is rendered offscreen, and the text of every label and field is measured against what lies
 // behind it (WCAG contrast of at least 4.5 : 1), and no caption is cut at its edges.
+#include "find_words_test_support.h"
 #include "window1_test_support.h"
 
 #include "core/user_word_list.h"
 #include "ui/definition/definition_window.h"
 #include "ui/help/about_box.h"
 #include "ui/help/help_window.h"
+#include "ui/kit/dotted_row_delegate.h"
 #include "ui/update/self_test.h"
 #include "ui/word_list/maintenance.h"
 
@@ -210,6 +212,25 @@ private slots:
         definition->setText(QStringLiteral("goose (noun)\n  1. a web-footed bird that honks"));
         checkReadable(definition);
         definition->close();
+    }
+
+    // The Find Words window with a fault on show; the letters that blanks fill in the results
+    // table stand out from the table's background under either theme.
+    void findWordsWindowAndBlanks()
+    {
+        Window1 *w = freshWindow(QStringList{"at", "eat", "tea"});
+        findtest::findWords(w, QStringLiteral("[ab"), QStringLiteral("te?"), QStringLiteral("2"));
+        FindWords *find = FindWords::existing();
+        QVERIFY(!find->Fault->text().isEmpty());
+        checkReadable(find);
+        for (const QPalette &palette : {w->LB1->palette(), darkPalette()}) {
+            QStyleOptionViewItem row;
+            row.palette = palette;
+            row.state = QStyle::State_Enabled;
+            const QRgb blank = DottedRowDelegate::blankColour(row).rgb();
+            const double ratio = contrast(blank, palette.color(QPalette::Base).rgb());
+            QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+        }
     }
 
     void versionTextKeepsClearOfItsCaption()

@@ -35,8 +35,13 @@ QMenuBar *createMenuBar1(QWidget *parent)
                    QObject::tr("Export Word List…"));
 
     QMenu *search = menus::addMenu(bar, menuname::SearchMenu, QObject::tr("Search"));
+    menus::addItem(search, menuname::SearchFindWords, QObject::tr("Find Words…"),
+                   QKeySequence(QStringLiteral("Ctrl+F")));
     menus::addItem(search, menuname::SearchDefineWord, QObject::tr("Define Word…"),
                    QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+    menus::addSeparator(search, menuname::UntitledSearch0);
+    menus::addItem(search, menuname::SearchShowScores, QObject::tr("Show Scores"))
+        ->setCheckable(true);
     search->setToolTipsVisible(true); // why an item is disabled
 
     QMenu *update =

@@ -280,6 +280,7 @@ QPushButton *Window1::defaultButton() const
 
 void Window1::setLB1Rows(const wordstore::WordSelection &rows)
 {
+    m_found.reset();
     m_lb1Model->setRows(rows); // one reset, however many rows
 }
 
@@ -409,6 +410,7 @@ void Window1::MyEnter_Action()
             wordcheck::checkWord(MyWord->text(), ScrambledWord->text(), LB2, m_lb1Model->rows());
         Response->setText(wordcheck::verdictText(result.verdict, SelectedLetter->currentText()));
         if (result.verdict == wordcheck::Verdict::Good) {
+            m_found.reset(); // the table now holds an entered word, in the order entered
             m_lb1Model->appendRow(LB2, result.foundRow);
             if (prefModule::SoundFlag)
                 desktop().playLaser();
@@ -421,7 +423,7 @@ void Window1::MyEnter_Action()
         return;
     }
 
-    setLB1Rows(finders::tileSearch(MyDictionary, ScrambledWord->text()));
+    showFound(finders::tileSearch(MyDictionary, ScrambledWord->text()));
     Notice->setText(finders::countText(m_lb1Model->rowCount()));
     selectFirstLB1Row();
     setDefault(MyEnter, false);
@@ -485,7 +487,7 @@ void Window1::Timer1_Action()
 
 void Window1::MyHint2_Action()
 {
-    setLB1Rows(finders::tileSearch(MyDictionary, ScrambledWord->text()));
+    showFound(finders::tileSearch(MyDictionary, ScrambledWord->text()));
     Notice->setText(finders::countText(m_lb1Model->rowCount()));
     setDefault(MyClear, false);
     MyClear->setEnabled(false);
@@ -501,6 +503,15 @@ void Window1::MyHint2_Action()
 
 void Window1::showWordsOfLength(int n)
 {
+    startListing();
+    showFound(finders::wordsOfLength(MyDictionary, n));
+    Notice->setText(finders::lengthCountText(m_lb1Model->rowCount()));
+    selectFirstLB1Row();
+    LB1->setFocus();
+}
+
+void Window1::startListing()
+{
     setLB1Rows({});
     ScrambledWord->clear();
     MyWord->clear();
@@ -510,10 +521,6 @@ void Window1::showWordsOfLength(int n)
     }
     setLabel3(tr("Scrambled Letters"));
     setBackground(ScrambledWord, kWhite);
-    setLB1Rows(finders::wordsOfLength(MyDictionary, n));
-    Notice->setText(finders::lengthCountText(m_lb1Model->rowCount()));
-    selectFirstLB1Row();
-    LB1->setFocus();
 }
 
 // --- Results table keys ----------------------------------------------------------------------
@@ -577,6 +584,7 @@ void Window1::Event_Open()
         _SoundOn_Action();
     else
         _SoundOff_Action();
+    loadBoardOptions();
 
     loadWordStore();
     Dummy->setFocus();

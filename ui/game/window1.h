@@ -2,7 +2,10 @@
 // The main window: the puzzle (left), hints and the results table (middle), and the finders
 // (right). The controls keep their design names; the handlers call the core functions. The
 // controls, their handlers, opening and closing are in window1.cpp; the menu commands in
-// window1_menus.cpp; definitions (Define in the lists, Define Word…) in window1_definitions.cpp.
+// window1_menus.cpp; Find Words and scores in window1_board.cpp; definitions (Define in the
+// lists, Define Word…) in window1_definitions.cpp.
+#include "core/board_options.h"
+#include "core/board_search.h"
 #include "core/word_store.h"
 #include "ui/kit/menu_names.h"
 #include "ui/kit/single_window.h"
@@ -12,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DefaultButtonRole;
 class DefinitionSource;
@@ -87,6 +91,8 @@ public:
         return menuItem(menuname::WordMaintenanceShowMaintenance);
     }
     QAction *SearchDefineWord() const { return menuItem(menuname::SearchDefineWord); }
+    QAction *SearchFindWords() const { return menuItem(menuname::SearchFindWords); }
+    QAction *SearchShowScores() const { return menuItem(menuname::SearchShowScores); }
     QAction *CheckforUpdateCheckNow() const { return menuItem(menuname::CheckforUpdateCheckNow); }
     QAction *HelpShowHelp() const { return menuItem(menuname::HelpShowHelp); }
     QAction *HelpAboutBox() const { return menuItem(menuname::HelpAboutBox); }
@@ -109,6 +115,9 @@ public:
     void My5LetterWords_Action() { showWordsOfLength(5); }
     void My6LetterWords_Action() { showWordsOfLength(6); }
     void My7LetterWords1_Action() { showWordsOfLength(7); }
+    // The Find Words window asks for the words that fit query: listed as the word-length
+    // buttons list theirs.
+    void FindWords_FindRequested(const board::Query &query);
 
     // Binds the menu commands that this window answers to their items, by item name.
     void AddMenuHandlers();
@@ -130,6 +139,12 @@ public:
     bool _WordMaintenanceShowMaintenance_Action();
     bool _WordMaintenanceImportWords_Action();
     bool _WordMaintenanceExportWordList_Action();
+    bool _SearchFindWords_Action();
+    bool _SearchShowScores_Action();
+
+    // Show Scores and the letter values, as read from the options file at open.
+    const board::Options &boardOptions() const { return m_boardOptions; }
+
     bool _SearchDefineWord_Action();
 
     // Shows what word means in the Definition window (Define in the lists, Define Word…).
@@ -155,7 +170,17 @@ private:
     void describeFromLabels();
     void setTabOrderChain();
     void showWordsOfLength(int n);
+    // What a listing (word length, Find Words) does before it fills the table: the puzzle
+    // fields emptied, Enter, Clear and both hints off.
+    void startListing();
+    // Not a found list: entered words, or nothing.
     void setLB1Rows(const wordstore::WordSelection &rows);
+    // A found list (Hint 2, the tile search, a listing): ordered by score while scores show.
+    void showFound(const wordstore::WordSelection &rows);
+    void showFound(const board::Matches &found);
+    void loadBoardOptions();
+    // The scores in every row of LB1 while Show Scores is on, and the found list in its order.
+    void applyShowScores();
     void selectFirstLB1Row();
     void setLabel3(const QString &text);
     void nameFocusHolder();
@@ -170,6 +195,9 @@ private:
     static void setBackground(QLineEdit *field, const QColor &colour);
 
     WordListModel *m_lb1Model = nullptr;
+    board::Options m_boardOptions;
+    // The found list that LB1 shows, in the list's order (LB1 may show it by score).
+    std::optional<board::Matches> m_found;
     DefaultButtonRole *m_defaultRole = nullptr;
     wordstore::UserWordList &m_wordList;
     MenuHandlers *m_menuHandlers = nullptr;

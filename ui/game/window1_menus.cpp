@@ -45,6 +45,8 @@ void Window1::AddMenuHandlers()
                    [this] { return _WordMaintenanceImportWords_Action(); });
     setMenuHandler(menuname::WordMaintenanceExportWordList,
                    [this] { return _WordMaintenanceExportWordList_Action(); });
+    setMenuHandler(menuname::SearchFindWords, [this] { return _SearchFindWords_Action(); });
+    setMenuHandler(menuname::SearchShowScores, [this] { return _SearchShowScores_Action(); });
     setMenuHandler(menuname::SearchDefineWord, [this] { return _SearchDefineWord_Action(); });
 
     connect(FileQuit(), &QAction::triggered, this, &QWidget::close);

@@ -33,7 +33,10 @@ inline constexpr QLatin1String WordMaintenanceImportWords{"WordMaintenanceImport
 inline constexpr QLatin1String WordMaintenanceExportWordList{"WordMaintenanceExportWordList"};
 
 inline constexpr QLatin1String SearchMenu{"SearchMenu"};
+inline constexpr QLatin1String SearchFindWords{"SearchFindWords"};
 inline constexpr QLatin1String SearchDefineWord{"SearchDefineWord"};
+inline constexpr QLatin1String UntitledSearch0{"UntitledSearch0"}; // separator before Show Scores
+inline constexpr QLatin1String SearchShowScores{"SearchShowScores"};
 
 inline constexpr QLatin1String CheckforUpdateMenu{"CheckforUpdateMenu"};
 inline constexpr QLatin1String CheckforUpdateCheckNow{"CheckforUpdateCheckNow"};

@@ -1,5 +1,7 @@
 #include "ui/kit/word_list_model.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -29,10 +31,42 @@ QModelIndex WordListModel::index(int row, int column, const QModelIndex &parent)
 
 QVariant WordListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() ||
-        (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    QByteArrayView bytes = m_rows.rowBytes(index.row());
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return shownText(row);
+    case wordrole::Blanks: {
+        const std::span<const quint32> positions = m_blanks.of(row);
+        if (positions.empty())
+            return {};
+        const QString text = shownText(row);
+        QList<int> indices;
+        for (const quint32 position : positions) {
+            const qsizetype at = board::textIndex(text, position);
+            if (at < text.size())
+                indices << int(at);
+        }
+        return QVariant::fromValue(indices);
+    }
+    case wordrole::Score:
+        if (!m_scores)
+            return {};
+        return m_scores->score(m_rows.rowBytes(row), m_blanks.of(row));
+    case Qt::AccessibleTextRole: {
+        const QString spoken = spokenText(row, shownText(row));
+        return spoken.isEmpty() ? QVariant() : QVariant(spoken);
+    }
+    default:
+        return {};
+    }
+}
+
+QString WordListModel::shownText(int row) const
+{
+    QByteArrayView bytes = m_rows.rowBytes(row);
     if (bytes.size() > kShownBytes) {
         qsizetype end = kShownBytes;
         while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
@@ -40,6 +74,37 @@ QVariant WordListModel::data(const QModelIndex &index, int role) const
         bytes = bytes.first(end);
     }
     return wordstore::decodeRow(bytes);
+}
+
+QString WordListModel::spokenText(int row, const QString &text) const
+{
+    const std::span<const quint32> positions = m_blanks.of(row);
+    if (positions.empty() && !m_scores)
+        return {};
+    QStringList parts{text};
+    if (!positions.empty()) {
+        QStringList letters;
+        for (const quint32 position : positions) {
+            const qsizetype at = board::textIndex(text, position);
+            const qsizetype next = board::textIndex(text, position + 1);
+            if (at < text.size())
+                letters << text.mid(at, next - at);
+        }
+        if (letters.size() == 1) {
+            parts << QCoreApplication::translate("WordListModel", "blank as %1").arg(letters[0]);
+        } else if (!letters.isEmpty()) {
+            const QString last = letters.takeLast();
+            parts << QCoreApplication::translate("WordListModel", "blanks as %1 and %2")
+                         .arg(letters.join(QStringLiteral(", ")), last);
+        }
+    }
+    if (m_scores) {
+        const qint64 score = m_scores->score(m_rows.rowBytes(row), positions);
+        parts << (score == 1
+                      ? QCoreApplication::translate("WordListModel", "1 point")
+                      : QCoreApplication::translate("WordListModel", "%1 points").arg(score));
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 bool WordListModel::rowStartsWith(int row, const QByteArray &typedLower, const QString &text) const
@@ -89,13 +154,33 @@ void WordListModel::setRows(const wordstore::WordSelection &rows)
 {
     beginResetModel();
     m_rows = rows;
+    m_blanks = {};
     endResetModel();
+}
+
+void WordListModel::setRows(const board::Matches &matches)
+{
+    beginResetModel();
+    m_rows = matches.words;
+    m_blanks = matches.blanks;
+    endResetModel();
+}
+
+void WordListModel::showScores(const std::optional<board::LetterValues> &values)
+{
+    if (!m_scores && !values)
+        return;
+    m_scores = values;
+    // Every row's text to a screen reader and its drawing change; the rows stay.
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1));
 }
 
 void WordListModel::insertedRow(const wordstore::WordSelection &rows, int row)
 {
     beginInsertRows({}, row, row);
     m_rows = rows;
+    m_blanks = {};
     endInsertRows();
 }
 
@@ -103,6 +188,7 @@ void WordListModel::removedRow(const wordstore::WordSelection &rows, int row)
 {
     beginRemoveRows({}, row, row);
     m_rows = rows;
+    m_blanks = {};
     endRemoveRows();
 }
 
