@@ -160,6 +160,8 @@ UserWordList::Outcome UserWordList::replaceAll(const WordStore &words, bool repl
         if (std::optional<WordStore> onDisk = fileIfChanged()) {
             std::optional<WordStore> remade = remake(*onDisk);
             if (!remade) {
+                // The file has been read: the list follows it, lest the next edit save over it.
+                setWords(*onDisk, true);
                 unlock();
                 return Outcome::Stopped;
             }
@@ -204,8 +206,10 @@ UserWordList::Outcome UserWordList::save(const Remake &remake)
         }
         if (remake) {
             std::optional<WordStore> remade = remake(*onDisk);
-            if (!remade)
-                return Outcome::NotSaved;
+            if (!remade) {
+                setWords(*onDisk, true); // as in replaceAll: nothing of the change is kept
+                return Outcome::Stopped;
+            }
             setWords(*remade, true);
         }
     }

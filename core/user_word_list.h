@@ -44,7 +44,8 @@ public:
         Saved,    // the change is made and on disk
         NotSaved, // the change is made, but the file was left alone or could not be written
         Busy,     // another copy held the lock for longer than kLockWaitMs: nothing changed
-        Stopped,  // the remaking of the list was stopped: nothing changed
+        Stopped,  // the remaking of the list was stopped: nothing changed (the list may have
+                  // been read again from the file that another copy changed)
     };
 
     // Reads the file. Missing: the default set, saved (so a first run creates the file).

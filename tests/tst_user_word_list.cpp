@@ -160,6 +160,41 @@ private slots:
         QCOMPARE(remade, 1);
     }
 
+    // A merge made anew because the file changed is stopped (Cancel, or a list too large):
+    // before the write, or after the file changed once more during the write. Nothing of the
+    // import is kept, the list is the file's, and the next edit keeps the other copy's words.
+    void remakeStoppedChangesNothing_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::addRow("before the write") << 1;
+        QTest::addRow("during the write") << 2;
+    }
+    void remakeStoppedChangesNothing()
+    {
+        QFETCH(int, stopAt);
+        writeAll(m_path, "cat\n");
+        UserWordList list(m_path);
+        list.load();
+        const wordstore::WordStore merged = QStringList{"cat", "yak"};
+        writeAll(m_path, "cat\nemu\n"); // saved by another copy during the merge
+        int remade = 0;
+        const Outcome outcome =
+            list.replaceAll(merged, false, [&](const wordstore::WordStore &current) {
+                if (++remade == stopAt)
+                    return std::optional<wordstore::WordStore>();
+                writeAll(m_path, "cat\nemu\ngnu\n"); // and again during the merge made anew
+                return std::optional(current);
+            });
+        QCOMPARE(remade, stopAt);
+        QCOMPARE(outcome, Outcome::Stopped);
+        const QStringList onDisk = wordsOf(m_path);
+        QVERIFY(!onDisk.contains(QStringLiteral("yak")));
+        QCOMPARE(list.words().toStringList(), onDisk);
+
+        QCOMPARE(edit(list, WordListEdit::Kind::Add, QStringLiteral("bee")), Outcome::Saved);
+        QCOMPARE(wordsOf(m_path), QStringList{QStringLiteral("bee")} + onDisk);
+    }
+
     void aHeldLockChangesNothing()
     {
         writeAll(m_path, "cat\n");
