@@ -12,6 +12,7 @@
 #include "timing.h"
 #include "ui/definition/definition_window.h"
 #include "ui/game/window1.h"
+#include "wordnet_words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,29 +38,6 @@ public:
     QString word;
     QString askForText(QWidget *, const QString &, const QString &) override { return word; }
 };
-
-QByteArray key(const QString &word)
-{
-    return word.simplified().toLower().replace(u' ', u'_').toUtf8();
-}
-
-// A hundred different words from lemmas spread over the noun and verb indexes, every other one
-// inflected, as bench_wordnet takes them.
-QStringList hundredWords(const QString &folder)
-{
-    QStringList words;
-    for (const char *name : {"index.noun", "index.verb"}) {
-        QFile file(QDir(folder).filePath(QLatin1String(name)));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArrayList lines = file.readAll().split('\n');
-        for (qsizetype i = 100; i < lines.size() && words.size() < 100; i += lines.size() / 50) {
-            const QString lemma = QString::fromUtf8(lines[i].left(lines[i].indexOf(' ')));
-            words << (words.size() % 2 ? lemma + QLatin1Char('s') : lemma);
-        }
-    }
-    return words;
-}
 
 // Draws the whole Definition window now, as the next frame would; a window just opened is first
 // waited for until the window system shows it.
@@ -93,18 +71,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     AnsweringDesktop desktop;
 
-    const QString folder = wordnet::dataFolder();
-    if (!wordnet::isInstalled(folder)) {
-        std::printf("WordNet's data is not installed in %s (package %s): nothing to measure\n",
-                    qPrintable(folder), wordnet::kDataPackage);
+    const QString folder = bench::wordnetFolderOrWhyNot();
+    if (folder.isEmpty())
         return 0;
-    }
     const std::unique_ptr<LineFile> nounIndex =
         LineFile::open(QDir(folder).filePath(QStringLiteral("index.noun")));
     if (!nounIndex)
         return 1;
     const auto searchMs = [&](const QString &word) {
-        const QByteArray searched = key(word);
+        const QByteArray searched = bench::wordnetKey(word);
         constexpr int kRepeats = 200;
         return bench::medianMs(
                    kRuns, bench::nothing,
@@ -145,9 +120,7 @@ int main(int argc, char **argv)
                             QStringLiteral("happiest"), QStringLiteral("za")};
     for (const QString &word : words) {
         desktop.word = word;
-        qsizetype senses = 0;
-        for (const wordnet::Entry &entry : wordnet::Database::open(folder)->define(word).entries)
-            senses += entry.senses.size();
+        const qsizetype senses = bench::senseCount(wordnet::Database::open(folder)->define(word));
         report(QStringLiteral("%1 (%2 senses)").arg(word).arg(senses),
                bench::measure(kRuns, bench::nothing, command), searchMs(word));
     }
@@ -172,7 +145,7 @@ int main(int argc, char **argv)
            searchMs(selected));
 
     // Memory over a hundred different lookups through the window, after the first ones above.
-    const QStringList hundred = hundredWords(folder);
+    const QStringList hundred = bench::hundredWordnetWords(folder);
     const qint64 before = bench::residentKiB();
     for (const QString &word : hundred) {
         desktop.word = word;

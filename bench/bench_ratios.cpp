@@ -16,6 +16,7 @@
 #include "core/word_list_file.h"
 #include "core/word_store.h"
 #include "quiet_desktop.h"
+#include "synthetic_words.h"
 #include "timing.h"
 #include "ui/app/app.h"
 #include "ui/game/window1.h"
@@ -40,24 +41,6 @@ namespace {
 volatile qsizetype g_sink = 0;
 
 using wordstore::WordStore;
-
-// About n words: the default words and made-up variants of each, sorted.
-WordStore syntheticStore(qsizetype n)
-{
-    static const char *const suffixes[] = {"q",  "zx", "kk", "ja", "vy", "xqz", "wv",
-                                           "jj", "qq", "zz", "xv", "kq", "jv",  "qz",
-                                           "vv", "xx", "zq", "kz", "jx", "vq"};
-    const WordStore &base = wordstore::defaultWordStore();
-    QStringList words;
-    words.reserve(n);
-    for (const char *suffix : suffixes) {
-        for (qsizetype i = 0; i < base.size() && words.size() < n; ++i)
-            words << base.word(i) + QLatin1String(suffix);
-    }
-    for (qsizetype i = 0; i < base.size() && words.size() < n; ++i)
-        words << base.word(i);
-    return WordStore(words).sorted();
-}
 
 // ---- Child processes: one start-up each ----
 
@@ -233,15 +216,6 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
-// One plain pass over the bytes: the floor for any search that reads every word.
-qsizetype plainPass(const QByteArray &bytes)
-{
-    qsizetype lines = 0;
-    for (const char c : bytes)
-        lines += c == '\n';
-    return lines;
-}
-
 void compareStartUps(const WordStore &words, const QString &label)
 {
     QTemporaryDir config;
@@ -286,7 +260,7 @@ void compareSearches(const WordStore &words)
 {
     const QByteArray bytes = words.serialize();
     const bench::Figures pass =
-        bench::measure(21, bench::nothing, [&] { g_sink = g_sink + plainPass(bytes); });
+        bench::measure(21, bench::nothing, [&] { g_sink = g_sink + bench::plainPass(bytes); });
     QRandomGenerator rng(2024);
     QStringList letters = puzzle::letterList(QStringLiteral("retains"));
     puzzle::scramble(letters, rng);
@@ -314,7 +288,7 @@ int main(int argc, char **argv)
     const bool searchesOnly = argc >= 2 && qstrcmp(argv[1], "--searches") == 0;
     const std::pair<WordStore, QString> sizes[] = {
         {wordstore::defaultWordStore(), QStringLiteral("default word set")},
-        {syntheticStore(1000000), QStringLiteral("one million words")}};
+        {bench::syntheticStore(1000000), QStringLiteral("one million words")}};
     for (const auto &[words, label] : sizes) {
         if (searchesOnly)
             std::printf("\n%s (%lld words)\n", qPrintable(label), qint64(words.size()));

@@ -5,10 +5,10 @@
 #include "core/line_file.h"
 #include "core/wordnet_database.h"
 #include "timing.h"
+#include "wordnet_words.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include <cstdio>
 
@@ -19,41 +19,14 @@ volatile qsizetype g_sink = 0; // keeps results alive so that nothing is optimis
 constexpr int kRuns = 15;
 constexpr int kRepeats = 40; // lookups per timed run: one takes a few dozen microseconds
 
-// The stored form of a word, as the lookup searches it.
-QByteArray key(const QString &word)
-{
-    return word.simplified().toLower().replace(u' ', u'_').toUtf8();
-}
-
-// A hundred different words, made from lemmas spread over the index files, half of them
-// inflected so that Morphy's rules run too.
-QStringList hundredWords(const QString &folder)
-{
-    QStringList words;
-    for (const char *name : {"index.noun", "index.verb"}) {
-        QFile file(QDir(folder).filePath(QLatin1String(name)));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArrayList lines = file.readAll().split('\n');
-        for (qsizetype i = 100; i < lines.size() && words.size() < 100; i += lines.size() / 50) {
-            const QString lemma = QString::fromUtf8(lines[i].left(lines[i].indexOf(' ')));
-            words << (words.size() % 2 ? lemma + QLatin1Char('s') : lemma);
-        }
-    }
-    return words;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString folder = wordnet::dataFolder();
-    if (!wordnet::isInstalled(folder)) {
-        std::printf("WordNet's data is not installed in %s (package %s): nothing to measure\n",
-                    qPrintable(folder), wordnet::kDataPackage);
+    const QString folder = bench::wordnetFolderOrWhyNot();
+    if (folder.isEmpty())
         return 0;
-    }
     const std::unique_ptr<wordnet::Database> database = wordnet::Database::open(folder);
     const std::unique_ptr<LineFile> nounIndex =
         LineFile::open(QDir(folder).filePath(QStringLiteral("index.noun")));
@@ -61,7 +34,7 @@ int main(int argc, char **argv)
         return 1;
 
     // Memory first, from the database just opened: no lookup has run yet.
-    const QStringList hundred = hundredWords(folder);
+    const QStringList hundred = bench::hundredWordnetWords(folder);
     const qint64 before = bench::residentKiB();
     qsizetype found = 0;
     for (const QString &word : hundred) {
@@ -94,15 +67,13 @@ int main(int argc, char **argv)
             for (int i = 0; i < kRepeats; ++i)
                 g_sink = g_sink + database->define(word).entries.size();
         });
-        const QByteArray searched = key(word);
+        const QByteArray searched = bench::wordnetKey(word);
         const double search = bench::medianMs(kRuns, bench::nothing, [&] {
             for (int i = 0; i < kRepeats; ++i)
                 g_sink =
                     g_sink + nounIndex->findByKey(searched, wordnet::kMaxIndexLine).has_value();
         });
-        qsizetype senses = 0;
-        for (const wordnet::Entry &entry : database->define(word).entries)
-            senses += entry.senses.size();
+        const qsizetype senses = bench::senseCount(database->define(word));
         std::printf("  %-20s %7lld %7.1f us %13.1f us %7.2f\n", qPrintable(word), qlonglong(senses),
                     lookup * 1000 / kRepeats, search * 1000 / kRepeats,
                     search > 0 ? lookup / search : 0);
@@ -115,7 +86,9 @@ int main(int argc, char **argv)
     });
     const double searches = bench::medianMs(kRuns, bench::nothing, [&] {
         for (const QString &word : hundred)
-            g_sink = g_sink + nounIndex->findByKey(key(word), wordnet::kMaxIndexLine).has_value();
+            g_sink =
+                g_sink +
+                nounIndex->findByKey(bench::wordnetKey(word), wordnet::kMaxIndexLine).has_value();
     });
     std::printf("  %lld different words: %.1f us a lookup, %.1f us a binary search, ratio %.2f "
                 "(target: within 10)\n",

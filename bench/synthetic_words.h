@@ -1,6 +1,6 @@
 #pragma once
-// A large word list for the benchmarks that compare against a floor measured in the same run
-// (the list and the floor that bench_ratios builds for itself).
+// A large word list for the benchmarks that compare against a floor measured in the same run,
+// and that floor.
 #include "core/word_store.h"
 
 #include <QStringList>
