@@ -21,7 +21,6 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace {
 
@@ -77,8 +76,7 @@ void Maintenance::createControls()
                             boldSystemFont());
     AddWord = makeButton(this, "AddWord", tr("Add Word"), {196, 247, 85, 22}, boldSystemFont());
 
-    // Its own font comes when the window is first shown (see showEvent).
-    NewWord = makeField(this, "NewWord", {18, 247, 166, 22}, font());
+    NewWord = makeField(this, "NewWord", {18, 247, 166, 22}, arial(12));
     // No caption is laid out for the field, so its name says what it takes.
     NewWord->setAccessibleName(tr("New word"));
 
@@ -99,17 +97,6 @@ void Maintenance::createControls()
     connect(Default, &QPushButton::clicked, this, &Maintenance::Default_Action);
 
     acceptWordFileDrops(this, m_list);
-}
-
-void Maintenance::showEvent(QShowEvent *event)
-{
-    // The window that start-up makes only to load the word list is never shown: a field laid
-    // out in a font of its own would cost it a font match, a tenth of start-up.
-    if (!m_fieldFontSet) {
-        NewWord->setFont(arial(12));
-        m_fieldFontSet = true;
-    }
-    QWidget::showEvent(event);
 }
 
 QStringList Maintenance::words() const

@@ -45,7 +45,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -77,5 +76,4 @@ private:
     wordstore::UserWordList &m_list;
     WordListModel *m_model;
     DefaultButtonRole *m_defaultButton;
-    bool m_fieldFontSet = false;
 };
