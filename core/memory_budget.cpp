@@ -11,13 +11,11 @@
 namespace memorybudget {
 
 namespace {
-constexpr qint64 kNotWorthAsking = 1024 * 1024;
-}
-
-namespace {
 
 // What the rest of the program (the windows, a search, another thread) may need meanwhile.
 constexpr qint64 kSpare = qint64(16) * 1024 * 1024;
+// Below this an allocation is simply tried (see fits).
+constexpr qint64 kNotWorthAsking = 1024 * 1024;
 
 // The values of "name:" lines (in kB) of a /proc file, in bytes; -1 where missing.
 void readKiB(const char *path, std::initializer_list<std::pair<QByteArrayView, qint64 *>> fields)
