@@ -3,7 +3,7 @@
 # No target has the source root on its include path. Each folder gets an include root in the
 # build tree that holds a single link, named after the folder, to that folder; a library puts
 # its own root on its public include path. So "core/x.h" resolves for everything that links
-# the core library, while a core file that includes "ui/x.h" does not compile.
+# the core library, while a core file that includes "ui/kit/x.h" does not compile.
 function(tilewise_include_root folder out_var)
     set(root ${CMAKE_BINARY_DIR}/include/${folder})
     file(MAKE_DIRECTORY ${root})

@@ -1,7 +1,7 @@
 #pragma once
-// Two copies of the program (or the player's text editor) may change the word-list file while
-// a Maintenance window is open. An edit then applies to the list as it stands on disk, so that
-// no word saved by the other writer is dropped.
+// Two copies of the program (or the player's text editor) may change the word-list file between
+// two edits of this one. An edit then applies to the list as it stands on disk, so that no word
+// saved by the other writer is dropped.
 #include "core/word_store.h"
 
 #include <QString>
@@ -26,7 +26,8 @@ struct FileIdentity
 // The identity of the file at path, following links (exists false when there is none).
 FileIdentity fileIdentity(const QString &path);
 
-// An edit that the player makes in the Maintenance window.
+// An edit that the player makes to the word list (Word Maintenance's Add, Delete and Use
+// Default Word Set).
 struct WordListEdit
 {
     enum class Kind { Add, Delete, DefaultSet };
@@ -43,14 +44,14 @@ struct EditResult
     qsizetype row = -1;
 };
 
-// words with the edit applied, kept sorted as the Maintenance window keeps them: a word added
+// words with the edit applied, kept sorted as the word list is kept: a word added
 // in order, the row holding a deleted word removed (its given row when that still holds it,
 // else the first that does; nothing when none does), the default set in place of everything.
 EditResult applyEdit(const WordStore &words, const WordListEdit &edit);
 
-// The list to save after an edit. seen: the file as this window last read or wrote it; now: as
+// The list to save after an edit. seen: the file as this copy last read or wrote it; now: as
 // it is. When they differ, the edit applies to onDisk (the file read again; nullopt when it
-// could not be read, and then also to own), else to own, the window's list.
+// could not be read, and then also to own), else to own, this copy's list.
 EditResult listAfterEdit(const FileIdentity &seen, const FileIdentity &now, const WordStore &own,
                          const std::optional<WordStore> &onDisk, const WordListEdit &edit);
 

@@ -111,8 +111,8 @@ private slots:
         Module1::R.reset();
         App::Event_Open();
         qApp->removeEventFilter(&watcher);
-        // The hidden maintenance window is destroyed by then, not left to a deferred deletion
-        // (that would keep it, and a second copy of the list, alive for the whole session).
+        // No window is made only to load the word list: none is left behind to hold a second
+        // copy of it for the whole session.
         for (QWidget *top : QApplication::topLevelWidgets())
             QVERIFY2(!qobject_cast<Maintenance *>(top), "a maintenance window is left behind");
 
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(prefModule::SoundFlag);
 
         // The word store: the default set, written to the new file and handed to the window,
-        // by a maintenance window that was never seen and is gone.
+        // with no maintenance window shown or left open.
         QVERIFY(!watcher.maintenanceShownOnScreen);
         QCOMPARE(Maintenance::existing(), nullptr);
         QCOMPARE(w->MyDictionary.size(), 51949);
