@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -123,6 +124,34 @@ private slots:
 
         QTest::keyClick(m->Wordwell, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("aa"));
+    }
+
+    // A quit signal closes the main window while its table's menu is open: the window, and the
+    // menu with it, go inside the menu's own event loop, and nothing is deleted twice.
+    void windowClosedWhileItsMenuIsOpen()
+    {
+        Window1 *w = freshWindow();
+        QTest::mouseClick(w->My2LetterWords, Qt::LeftButton);
+        const QPointer<Window1> window(w);
+        QPointer<QMenu> menu;
+        bool opened = false;
+        QTimer watch; // runs in the menu's event loop
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!open || !open->isVisible())
+                return;
+            watch.stop();
+            opened = true;
+            menu = open;
+            window->close();
+        });
+        watch.start();
+        QTest::keyClick(w->LB1, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(opened);
+        QCOMPARE(m_desktop->quitStatus, std::optional<int>(0));
+        QTRY_VERIFY(!window);
+        QVERIFY(!menu);
     }
 };
 

@@ -3,12 +3,12 @@
 #include "core/spell_checker.h"
 #include "core/spelling_words.h"
 #include "ui/help/spelling_marks.h"
+#include "ui/kit/context_menu.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -17,14 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-// The menu belongs to the text area, which may go while the menu is open (the window closes).
-void showMenu(std::unique_ptr<QMenu> menu, const QPoint &globalPos)
-{
-    const QPointer<QMenu> open = menu.release();
-    open->exec(globalPos);
-    delete open.data();
-}
 
 // The document positions of the laid-out line that holds a cursor.
 std::pair<int, int> lineAround(const QTextCursor &cursor)
@@ -45,7 +37,7 @@ SpellCheckHighlighter::SpellCheckHighlighter(QTextEdit *edit, std::unique_ptr<Sp
 {
     m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_edit, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        showMenu(contextMenu(pos), m_edit->viewport()->mapToGlobal(pos));
+        execContextMenu(contextMenu(pos), m_edit->viewport()->mapToGlobal(pos));
     });
     m_edit->installEventFilter(this); // the keyboard's ways to the menu
     if (!m_checker)
@@ -166,7 +158,7 @@ void SpellCheckHighlighter::openMenuAtCursor()
     const QPoint at(std::clamp(caret.x(), view.left(), view.right()),
                     std::clamp(caret.y(), view.top(), view.bottom()));
     const QPoint global = m_edit->viewport()->mapToGlobal(at);
-    showMenu(menuFor(m_edit->textCursor(), global), global);
+    execContextMenu(menuFor(m_edit->textCursor(), global), global);
 }
 
 std::unique_ptr<QMenu> SpellCheckHighlighter::contextMenu(const QPoint &pos)

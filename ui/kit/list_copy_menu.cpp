@@ -1,6 +1,7 @@
 #include "ui/kit/list_copy_menu.h"
 
 #include "core/word_import.h"
+#include "ui/kit/context_menu.h"
 #include "ui/kit/define_command.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/word_list_model.h"
@@ -11,6 +12,8 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
+
+#include <memory>
 
 namespace {
 
@@ -115,30 +118,30 @@ private:
 
     void showMenu(const QPoint &at)
     {
-        QMenu menu(m_list);
-        QAction *copy = menu.addAction(QObject::tr("Copy"), this, [this] { copySelected(); });
+        auto menu = std::make_unique<QMenu>(m_list);
+        QAction *copy = menu->addAction(QObject::tr("Copy"), this, [this] { copySelected(); });
         copy->setShortcut(QKeySequence::Copy);
         copy->setEnabled(!m_list->selectionModel()->selectedIndexes().isEmpty());
         if (const definecommand::Command *command = definecommand::registered()) {
             QAction *define =
-                menu.addAction(QObject::tr("Define"), this, [this] { defineSelected(); });
+                menu->addAction(QObject::tr("Define"), this, [this] { defineSelected(); });
             define->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
             const QString why =
                 command->unavailableReason ? command->unavailableReason() : QString();
             define->setEnabled(why.isEmpty() && copy->isEnabled());
             define->setToolTip(why);
             define->setStatusTip(why);
-            menu.setToolTipsVisible(true);
+            menu->setToolTipsVisible(true);
         }
         const bool rows = m_model->rowCount() > 0;
-        menu.addAction(QObject::tr("Copy All"), this, [this] { copyAll(); })->setEnabled(rows);
-        menu.addAction(QObject::tr("Export List…"), this,
-                       [this] {
-                           exportRows(m_list->window(), m_model->rows(),
-                                      QObject::tr("Export List"));
-                       })
+        menu->addAction(QObject::tr("Copy All"), this, [this] { copyAll(); })->setEnabled(rows);
+        menu->addAction(QObject::tr("Export List…"), this,
+                        [this] {
+                            exportRows(m_list->window(), m_model->rows(),
+                                       QObject::tr("Export List"));
+                        })
             ->setEnabled(rows);
-        menu.exec(at);
+        execContextMenu(std::move(menu), at); // this may be gone after it
     }
 
     QListView *m_list;
