@@ -23,6 +23,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 #include <csignal>
@@ -312,6 +313,43 @@ private slots:
         QVERIFY(m_boxes.isEmpty()); // no question was asked
         QCOMPARE(filetest::readAll(listPath()), QByteArray("ant\nyak\n"));
         QCOMPARE(wordstore::fileIdentity(listPath()), identity);
+    }
+
+    // A quit signal closes the main window while the import's question, or the export's
+    // question about replacing a file, runs in its own event loop (as the system's desktop runs
+    // a box): the box goes with the window, nothing is deleted twice, and nothing is written.
+    void windowClosedDuringAQuestion_data()
+    {
+        QTest::addColumn<bool>("importing");
+        QTest::addRow("import") << true;
+        QTest::addRow("export") << false;
+    }
+    void windowClosedDuringAQuestion()
+    {
+        QFETCH(bool, importing);
+        Window1 *w = freshWindow();
+        QVERIFY(filetest::writeFile(listPath(), "ant\nyak\n"));
+        const wordstore::FileIdentity identity = wordstore::fileIdentity(listPath());
+        const QString old = fixture("old.txt", "keep\n");
+        const QPointer<Window1> window(w);
+        int asked = 0;
+        m_desktop->answerMessage = [&](QMessageBox &box) -> QAbstractButton * {
+            ++asked;
+            QTimer::singleShot(0, &box, [&] { window->close(); });
+            QTimer::singleShot(5000, &box, [&box] { box.reject(); }); // never hangs the test
+            box.exec();
+            return nullptr;
+        };
+        m_desktop->answerSaveDialog = [&](const QString &, const QString &) { return old; };
+        if (importing)
+            importFromMenu(w, fixture("few.txt", "emu\ngnu\n"));
+        else
+            w->menuItem(QStringLiteral("WordMaintenanceExportWordList"))->trigger();
+        QCOMPARE(asked, 1);
+        QCOMPARE(m_desktop->quitStatus, 0);
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(wordstore::fileIdentity(listPath()), identity);
+        QCOMPARE(filetest::readAll(old), QByteArray("keep\n"));
     }
 
     void exportWritesTheListAndLeavesItsFile()

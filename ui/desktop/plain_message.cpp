@@ -2,14 +2,23 @@
 
 #include "ui/desktop/desktop.h"
 
+#include <QAbstractButton>
 #include <QPointer>
+
+QMessageBox::ButtonRole runOwnedMessageBox(QMessageBox *box)
+{
+    const QPointer<QMessageBox> alive = box;
+    QAbstractButton *pressed = desktop().runMessageBox(*box);
+    const QMessageBox::ButtonRole role =
+        alive && pressed ? alive->buttonRole(pressed) : QMessageBox::InvalidRole;
+    delete alive.data();
+    return role;
+}
 
 void showPlainMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                       const QString &text)
 {
-    // On the heap: the parent may go while the box runs, and takes the box with it.
-    QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
-    desktop().runMessageBox(*box);
-    delete box.data();
+    runOwnedMessageBox(box);
 }

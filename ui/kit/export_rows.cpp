@@ -5,7 +5,6 @@
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/plain_message.h"
 
-#include <QAbstractButton>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -23,12 +22,13 @@ bool isWordListFile(const QString &path)
 // refused before anything is asked.
 bool confirmReplace(QWidget *parent, const QString &caption, const QString &name)
 {
-    QMessageBox box(QMessageBox::Warning, caption,
-                    QObject::tr("%1 already exists.\nDo you want to replace it?").arg(name),
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    return desktop().runMessageBox(box) == box.button(QMessageBox::Yes);
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, caption,
+                        QObject::tr("%1 already exists.\nDo you want to replace it?").arg(name),
+                        QMessageBox::Yes | QMessageBox::No, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::No);
+    return runOwnedMessageBox(box) == QMessageBox::YesRole;
 }
 
 } // namespace

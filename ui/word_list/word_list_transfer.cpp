@@ -35,23 +35,23 @@ std::optional<Mode> askAddOrReplace(QWidget *parent, const QString &files, qsize
 {
     const QString words = wordstore::formatCount(count) +
                           (count == 1 ? QStringLiteral(" word") : QStringLiteral(" words"));
-    QMessageBox box(QMessageBox::Question, QObject::tr("Import Words"),
-                    QObject::tr("%1 %2 %3. Add them to your word list, or replace your word "
-                                "list with them?")
-                        .arg(files, wordimport::holdVerb(fileCount), words),
-                    QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton *add = box.addButton(QObject::tr("Add"), QMessageBox::AcceptRole);
-    QPushButton *replace = box.addButton(QObject::tr("Replace"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(add);
-    box.setEscapeButton(cancel);
-    QAbstractButton *chosen = desktop().runMessageBox(box);
-    if (chosen == add)
+    auto *box = new QMessageBox(QMessageBox::Question, QObject::tr("Import Words"),
+                                QObject::tr("%1 %2 %3. Add them to your word list, or replace "
+                                            "your word list with them?")
+                                    .arg(files, wordimport::holdVerb(fileCount), words),
+                                QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(box->addButton(QObject::tr("Add"), QMessageBox::AcceptRole));
+    box->addButton(QObject::tr("Replace"), QMessageBox::DestructiveRole);
+    box->setEscapeButton(box->addButton(QMessageBox::Cancel));
+    switch (runOwnedMessageBox(box)) {
+    case QMessageBox::AcceptRole:
         return Mode::Add;
-    if (chosen == replace)
+    case QMessageBox::DestructiveRole:
         return Mode::Replace;
-    return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 class WordFileDrops : public QObject
