@@ -44,13 +44,7 @@ template <typename ScoreOf> std::vector<quint32> scoreOrder(qsizetype count, Sco
 
 WordSelection orderedByScore(const WordSelection &words, const LetterValues &values)
 {
-    const std::vector<quint32> order =
-        scoreOrder(words.size(), [&](qsizetype i) { return values.score(words.rowBytes(i)); });
-    std::vector<quint32> rows;
-    rows.reserve(order.size());
-    for (const quint32 i : order)
-        rows.push_back(quint32(words.storeRow(i)));
-    return WordSelection(words.store(), std::move(rows));
+    return orderedByScore(Matches{words, {}}, values).words;
 }
 
 Matches orderedByScore(const Matches &matches, const LetterValues &values)
