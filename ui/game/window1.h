@@ -141,11 +141,10 @@ public:
     bool _WordMaintenanceExportWordList_Action();
     bool _SearchFindWords_Action();
     bool _SearchShowScores_Action();
+    bool _SearchDefineWord_Action();
 
     // Show Scores and the letter values, as read from the options file at open.
     const board::Options &boardOptions() const { return m_boardOptions; }
-
-    bool _SearchDefineWord_Action();
 
     // Shows what word means in the Definition window (Define in the lists, Define Word…).
     void showDefinitionOf(const QString &word);
