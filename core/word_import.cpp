@@ -482,7 +482,6 @@ namespace {
 MergedList mergeRefused(Problem problem)
 {
     MergedList refused;
-    refused.tooLarge = true;
     refused.problem = problem;
     return refused;
 }

@@ -76,17 +76,17 @@ struct MergedList
     wordstore::WordStore words; // sorted as Add Word sorts
     qsizetype added = 0;        // imported words that were not in the list before
     qsizetype alreadyInList = 0;
-    // Nothing was merged: the list would pass maxBytes (Problem::ListTooLarge) or there is not
-    // memory enough for it (Problem::OutOfMemory).
-    bool tooLarge = false;
+    // Not None: nothing was merged, for the list would pass maxBytes (Problem::ListTooLarge) or
+    // there is not memory enough for it (Problem::OutOfMemory).
     Problem problem = Problem::None;
+    bool tooLarge() const { return problem != Problem::None; }
 };
 
 // Add: the list's rows (all of them, repeats included) and every imported word not among them.
 // Replace: the imported words alone. imported must be as ImportedWords holds it (sorted, each
 // once).
 // A list larger than maxBytes would be saved but never read back: such a merge is refused
-// (tooLarge). The merge takes the new list's size in memory, and four bytes a row of a list
+// (tooLarge()). The merge takes the new list's size in memory, and four bytes a row of a list
 // that is not sorted. nullopt: stopped.
 std::optional<MergedList> mergeImported(const wordstore::WordStore &list,
                                         const wordstore::WordStore &imported, Mode mode,

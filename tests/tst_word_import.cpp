@@ -659,7 +659,7 @@ void TestWordImport::listNeverOutgrowsWhatIsReadBack()
         const std::optional<MergedList> merged =
             mergeImported(list, imported, c.mode, {}, c.maxBytes);
         QVERIFY(merged);
-        QCOMPARE(merged->tooLarge, c.tooLarge);
+        QCOMPARE(merged->tooLarge(), c.tooLarge);
         QCOMPARE(merged->words.isEmpty(), c.tooLarge);
     }
 }

@@ -166,17 +166,17 @@ void importWordFiles(QWidget *parent, wordstore::UserWordList &list, const QStri
                 .arg(files, wordimport::problemText(refusal)));
     };
     std::optional<wordimport::MergedList> merged = merge(list.listToEdit());
-    if (merged && merged->tooLarge)
+    if (!merged)
+        return;
+    if (merged->tooLarge()) {
         refusal = merged->problem;
-    if (!merged || refusal != wordimport::Problem::None) {
-        if (refusal != wordimport::Problem::None)
-            refuse();
+        refuse();
         return;
     }
     const wordstore::UserWordList::Remake remake =
         [&](const wordstore::WordStore &current) -> std::optional<wordstore::WordStore> {
         std::optional<wordimport::MergedList> again = merge(current);
-        if (!again || again->tooLarge) {
+        if (!again || again->tooLarge()) {
             if (again)
                 refusal = again->problem;
             return std::nullopt;
