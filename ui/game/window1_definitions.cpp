@@ -3,6 +3,8 @@
 // source of definitions that lives as long as the window.
 #include "ui/game/window1.h"
 
+#include <QPointer>
+
 #include "core/wordnet_database.h"
 #include "ui/definition/definition_source.h"
 #include "ui/definition/definition_window.h"
@@ -40,8 +42,10 @@ bool Window1::_SearchDefineWord_Action()
 {
     if (!m_definitions->isAvailable())
         return false;
+    // The question runs its own event loop, in which a quit signal may close this window.
+    const QPointer<Window1> self(this);
     const QString word = desktop().askForText(this, tr("Define Word"), tr("Word to define:"));
-    if (!word.trimmed().isEmpty())
+    if (self && !word.trimmed().isEmpty())
         showDefinitionOf(word);
     return true;
 }
