@@ -3,8 +3,6 @@
 // source of definitions that lives as long as the window.
 #include "ui/game/window1.h"
 
-#include <QPointer>
-
 #include "core/wordnet_database.h"
 #include "ui/definition/definition_source.h"
 #include "ui/definition/definition_window.h"
@@ -12,6 +10,7 @@
 #include "ui/kit/define_command.h"
 
 #include <QAction>
+#include <QPointer>
 
 void Window1::setUpDefinitions()
 {
