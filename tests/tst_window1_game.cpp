@@ -3,6 +3,7 @@
 #include "reference/plain_word_lists.h"
 #include "window1_test_support.h"
 
+#include "core/puzzle.h"
 #include "core/word_list_file.h"
 
 #include <QAction>
@@ -393,7 +394,9 @@ private slots:
         QFETCH(int, rows);
         w = freshWindow(wordstore::defaultWordSet());
         QTest::mouseClick(w->MyNew, Qt::LeftButton);
-        typeAndReturn(w->MyWord, "zz"); // a verdict that the list leaves alone
+        // A verdict that the list leaves alone, whatever word the puzzle drew: no puzzle
+        // holds more letters than its longest word.
+        typeAndReturn(w->MyWord, QString(puzzle::kLongestPuzzleWord + 1, QLatin1Char('z')));
         QCOMPARE(w->Response->text(), QStringLiteral("Missing Letters!"));
         for (int press = 0; press < 2; ++press) {
             QTest::mouseClick(w->*button, Qt::LeftButton);
