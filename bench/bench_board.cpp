@@ -1,7 +1,8 @@
 // The searches at the board, each as a ratio to one plain pass over the same bytes measured in
 // the same run, at the default set's 51,949 words and at 1,000,000 words: tiles with two
 // blanks, patterns, a pattern with tiles, hostile patterns beside a simple one, and ordering by
-// score. The main window's own tile search is shown for comparison, and so is a pass that
+// score. Each search without and with the list's letter signatures, and what making them
+// costs. The main window's own tile search is shown for comparison, and so is a pass that
 // reads the rows one by one. Prints figures; never fails on time.
 #include "core/board_search.h"
 #include "core/finders.h"
@@ -79,6 +80,23 @@ void compare(const WordStore &words, const QString &label)
         {"hostile: \"*?*?*?*?*?*\"", query(QStringLiteral("*?*?*?*?*?*"), {})},
         {"hostile: 70 \"?\" (two words of states)", query(QString(70, QLatin1Char('?')), {})},
     };
+    // First as the terminal command searches, once, with no signatures; then as the desktop
+    // program does, its list's letter signatures made when the Find Words window opens.
+    const WordStore fresh = WordStore::fromFileBytes(bytes);
+    std::printf("  without letter signatures (one search, as the terminal command):\n");
+    for (const auto &[name, q] : searches) {
+        row(name, bench::measure(runs, bench::nothing,
+                                 [&, &q = q] { found = board::find(fresh, q).words.size(); }));
+    }
+    std::vector<WordStore> copies;
+    const bench::Figures making = bench::measure(
+        5, [&] { copies.push_back(WordStore::fromFileBytes(bytes)); },
+        [&] { copies.back().letterSignatures(); });
+    found = words.size();
+    row("making the letter signatures (once a list)", making);
+    std::printf("  with them (%.1f MB), as the Find Words window searches:\n",
+                double(words.size()) * 4 / 1e6);
+    words.letterSignatures();
     for (const auto &[name, q] : searches) {
         row(name, bench::measure(runs, bench::nothing,
                                  [&, &q = q] { found = board::find(words, q).words.size(); }));

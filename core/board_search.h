@@ -55,7 +55,9 @@ struct Matches
 
 // Every word of dictionary that fits the query, in the dictionary's order. With no tiles no
 // word has a blank; with neither pattern nor tiles every word within the bounds fits. Keeps
-// nothing between calls: searches of one store may run on several threads at once.
+// nothing between calls: searches of one store may run on several threads at once. Quicker
+// when the store's letter signatures are made (WordStore::letterSignatures), for a program
+// that searches one list again and again.
 Matches find(const WordSelection &dictionary, const Query &query);
 // The same over the dictionary's rows begin to end (end excluded) alone, without the shortcut
 // for a query that asks nothing: the words found are rows of the dictionary's store.

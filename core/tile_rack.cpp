@@ -61,6 +61,24 @@ void TileRack::finish()
     }
 }
 
+quint32 TileRack::letterMask() const
+{
+    quint32 mask = 0;
+    for (size_t i = 0; i < 26; ++i)
+        mask |= quint32(m_counts.letters[i] > 0) << i;
+    return mask;
+}
+
+qsizetype TileRack::tileCount() const
+{
+    qsizetype count = m_blanks;
+    for (const int n : m_counts.letters)
+        count += n;
+    for (const auto &entry : m_counts.others)
+        count += entry.second;
+    return count;
+}
+
 int TileRack::blanksNeededLong(QByteArrayView row) const
 {
     std::array<int, 26> left = m_counts.letters;

@@ -32,8 +32,13 @@ public:
     // Blanks that a word needs, or -1 when the tiles cannot make it. Inline, for the search's
     // every row: its bytes when they are all plain letters a to z, either case; kNotLetters
     // when one is not, and the word must then be counted by its characters.
+    // For a row up to kShortRow bytes, places[k] is then where blank k goes, as
+    // blankPlacesAscii finds them; a longer row leaves places alone.
     static constexpr int kNotLetters = -2;
-    int blanksNeededAscii(QByteArrayView row) const
+    // Rows up to this length take the short way, with 16-bit counts.
+    static constexpr qsizetype kShortRow = 255;
+    using Places = std::array<quint8, kShortRow + 1>;
+    int blanksNeededAscii(QByteArrayView row, Places &places) const
     {
         if (row.size() > kShortRow)
             return blanksNeededLong(row);
@@ -48,14 +53,20 @@ public:
         // no processor could foresee; words are short, so stopping early would save little.
         std::array<qint16, 32> left = m_short;
         int needed = 0;
-        for (const char c : row) {
-            const unsigned index = unsigned((static_cast<unsigned char>(c) | 0x20) - 'a');
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const unsigned index = unsigned((static_cast<unsigned char>(row[i]) | 0x20) - 'a');
             if (index >= 26)
                 return kNotLetters;
+            places[size_t(needed)] = quint8(i); // kept when this letter takes a blank
             needed += --left[index] < 0;
         }
         return needed <= m_blanks ? needed : -1;
     }
+    // The letters a to z of which there is a tile (bit 0 for a), the blanks, and every tile.
+    quint32 letterMask() const;
+    int blanks() const { return m_blanks; }
+    qsizetype tileCount() const;
+
     // The blanks of a row of plain letters that blanksNeededAscii found fit, as blankPlaces.
     void blankPlacesAscii(QByteArrayView row, std::vector<quint32> &out) const;
     // A word's case-folded characters.
@@ -68,9 +79,6 @@ public:
                      Counts &scratch, std::vector<quint32> &out) const;
 
 private:
-    // Rows up to this length take the short way, with 16-bit counts.
-    static constexpr qsizetype kShortRow = 255;
-
     void add(char32_t folded);
     void finish();
     int blanksNeededLong(QByteArrayView row) const;

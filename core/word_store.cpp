@@ -305,6 +305,40 @@ bool WordStore::isSorted() const
     return m_d->sorted == 1;
 }
 
+std::span<const quint32> WordStore::letterSignatures() const
+{
+    if (!m_d)
+        return {};
+    if (m_d->signaturesMade.load(std::memory_order_acquire))
+        return m_d->signatures;
+    const std::lock_guard lock(m_d->signaturesLock);
+    if (!m_d->signaturesMade.load(std::memory_order_relaxed)) {
+        std::vector<quint32> &out = m_d->signatures;
+        out.resize(size_t(size()));
+        for (qsizetype i = 0; i < size(); ++i) {
+            const QByteArrayView row = rowBytes(i);
+            quint32 letters = 0;
+            bool other = row.size() > kSignatureLongest;
+            for (const char c : row) {
+                const unsigned index = unsigned((static_cast<unsigned char>(c) | 0x20) - 'a');
+                other |= index >= 26;
+                letters |= quint32(1) << (index & 31);
+            }
+            out[size_t(i)] =
+                other ? kSignatureOther : (letters | quint32(row.size()) << kSignatureLengthShift);
+        }
+        m_d->signaturesMade.store(true, std::memory_order_release);
+    }
+    return m_d->signatures;
+}
+
+std::span<const quint32> WordStore::madeLetterSignatures() const
+{
+    if (!m_d || !m_d->signaturesMade.load(std::memory_order_acquire))
+        return {};
+    return m_d->signatures;
+}
+
 WordStore WordStore::sorted() const
 {
     // The keys decide most comparisons without reaching the rows' bytes.

@@ -12,6 +12,8 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -74,6 +76,19 @@ public:
 
     // Whether the rows are in wordLessThan's order (worked out once per store).
     bool isSorted() const;
+
+    // One summary a row, so that searches can pass over most rows without reading them:
+    // bits 0 to 25 the letters a to z that the row holds (either case), bits 26 to 30 its
+    // length, or kSignatureOther alone when it holds any other byte or is longer than that.
+    // Made at the first call (4 bytes a row, one pass over the rows) and kept with them;
+    // threads that share the store may ask at the same time.
+    static constexpr quint32 kSignatureOther = 0x80000000u;
+    static constexpr int kSignatureLengthShift = 26;
+    static constexpr qsizetype kSignatureLongest = 30;
+    std::span<const quint32> letterSignatures() const;
+    // The signatures once made, else none: a single search would pay more to make them than
+    // they save it, so only a program that searches again and again makes them.
+    std::span<const quint32> madeLetterSignatures() const;
     // The same rows in wordLessThan's order.
     WordStore sorted() const;
 
@@ -91,6 +106,9 @@ private:
         bool plainLines = false;
         // Unknown (-1) until asked; threads that share the store may ask at the same time.
         mutable std::atomic<signed char> sorted{-1};
+        mutable std::mutex signaturesLock; // while they are made
+        mutable std::atomic<bool> signaturesMade{false};
+        mutable std::vector<quint32> signatures;
     };
     explicit WordStore(std::shared_ptr<const Data> d) : m_d(std::move(d)) {}
     // A row's bytes between its start and the next row's, without its line end.

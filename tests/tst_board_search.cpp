@@ -373,9 +373,14 @@ void TestBoardSearch::find()
     QFETCH(Bound, max);
     QFETCH(QStringList, found);
     const WordStore store(kFixture);
-    const Matches matches = board::find(store, query(pattern, tiles, min, max));
+    const Query q = query(pattern, tiles, min, max);
+    const Matches matches = board::find(store, q);
     QCOMPARE(marked(matches), found);
     QVERIFY(matches.words.store().sharesRowsWith(store));
+    // Again once the letter signatures are made: the rows they turn away are rows that do not
+    // fit, and the blanks stay where they were.
+    store.letterSignatures();
+    QCOMPARE(marked(board::find(store, q)), found);
 }
 
 void TestBoardSearch::findOnPartsOfStores()
@@ -383,10 +388,16 @@ void TestBoardSearch::findOnPartsOfStores()
     // Rows with other line ends, and a selection of some rows in another order, are read
     // through the store rather than straight from its buffer.
     const WordStore crlf = WordStore::fromFileBytes("bat\r\ntab\r\nbee\r\nabt\r\n");
-    QCOMPARE(marked(board::find(crlf, query("", "at?"))), (QStringList{"Bat", "taB", "aBt"}));
     const WordStore store(QStringList{"bat", "tab", "bee", "abt"});
     const WordSelection some(store, {3, 0});
-    QCOMPARE(marked(board::find(some, query("?*", "t??"))), (QStringList{"ABt", "BAt"}));
+    for (const bool signatures : {false, true}) {
+        if (signatures) {
+            crlf.letterSignatures();
+            store.letterSignatures();
+        }
+        QCOMPARE(marked(board::find(crlf, query("", "at?"))), (QStringList{"Bat", "taB", "aBt"}));
+        QCOMPARE(marked(board::find(some, query("?*", "t??"))), (QStringList{"ABt", "BAt"}));
+    }
 }
 
 void TestBoardSearch::findOnThreadsJoinsInOrder()
@@ -403,22 +414,27 @@ void TestBoardSearch::findOnThreadsJoinsInOrder()
     const WordSelection reversed(store, std::move(backwards));
     const Query queries[] = {query("", "te?s"), query("?a*", "d?"), query("*s", ""),
                              query("", "", 4, 5), query("*", "")};
-    for (const WordSelection &list : {WordSelection(store), reversed}) {
-        for (const Query &q : queries) {
-            const Matches one = board::find(list, q);
-            for (const int threads : {1, 2, 3, 4}) {
-                const Matches split = findOnThreads(list, q, threads);
-                QCOMPARE(split.words.size(), one.words.size());
-                QVERIFY(split.words.store().sharesRowsWith(store));
-                for (qsizetype i = 0; i < one.words.size(); ++i) {
-                    QCOMPARE(split.words.storeRow(i), one.words.storeRow(i));
-                    QVERIFY(std::ranges::equal(split.blanks.of(i), one.blanks.of(i)));
+    for (const bool signatures : {false, true}) {
+        if (signatures)
+            store.letterSignatures(); // the second time round, rows are passed over by them
+        for (const WordSelection &list : {WordSelection(store), reversed}) {
+            for (const Query &q : queries) {
+                const Matches one = board::find(list, q);
+                for (const int threads : {1, 2, 3, 4}) {
+                    const Matches split = findOnThreads(list, q, threads);
+                    QCOMPARE(split.words.size(), one.words.size());
+                    QVERIFY(split.words.store().sharesRowsWith(store));
+                    for (qsizetype i = 0; i < one.words.size(); ++i) {
+                        QCOMPARE(split.words.storeRow(i), one.words.storeRow(i));
+                        QVERIFY(std::ranges::equal(split.blanks.of(i), one.blanks.of(i)));
+                    }
                 }
             }
         }
     }
     // Runs of a small list, joined by hand at every seam.
     const WordStore small(kFixture);
+    small.letterSignatures(); // runs that start anywhere in a run of signatures
     const Query blanks = query("", "ta?");
     const QStringList whole = marked(board::find(small, blanks));
     for (qsizetype seam = 0; seam <= small.size(); ++seam) {
@@ -460,13 +476,18 @@ void TestBoardSearch::findAgreesWithModel()
     QRandomGenerator rng(19);
     const QStringList letters{"a", "b", "c", "A", "B", QStringLiteral("é"), QStringLiteral("É"),
                               "'"};
+    // Some rounds have plain letters alone, more of them, as most real lists do: those rows
+    // take the search's quicker ways.
+    const QStringList plainLetters{"a", "b", "c", "d", "e", "f", "g", "B", "E", "G"};
+    bool plainRound = false;
     const QList<QByteArray> oddBytes{"\xff", "\xc3", "\xe2\x82"};
     auto pick = [&](const auto &list) { return list[rng.bounded(int(list.size()))]; };
+    auto pickLetter = [&] { return plainRound ? pick(plainLetters) : pick(letters); };
     auto randomWordBytes = [&](int maxLength) {
         QByteArray word;
         const int length = 1 + rng.bounded(maxLength); // an empty line would end the list
         for (int i = 0; i < length; ++i)
-            word += rng.bounded(30) == 0 ? pick(oddBytes) : pick(letters).toUtf8();
+            word += !plainRound && rng.bounded(30) == 0 ? pick(oddBytes) : pickLetter().toUtf8();
         return word;
     };
     auto randomPattern = [&]() {
@@ -499,10 +520,13 @@ void TestBoardSearch::findAgreesWithModel()
     for (int round = 0; round < 60; ++round) {
         QByteArray file;
         const bool longWords = round % 7 == 0;
+        plainRound = round % 3 == 1;
         for (int i = 0; i < (longWords ? 40 : 150); ++i)
             file += randomWordBytes(longWords ? 110 : 7) + '\n';
         const WordStore store = WordStore::fromFileBytes(file);
         QCOMPARE(store.size(), longWords ? 40 : 150);
+        if (round % 2 == 1)
+            store.letterSignatures(); // rows passed over by their signatures in these rounds
         for (int q = 0; q < 20; ++q) {
             // Half the patterns are made from a word of the list, so that they match it and
             // some others, long ones too.
@@ -526,7 +550,7 @@ void TestBoardSearch::findAgreesWithModel()
             } else if (rng.bounded(3) != 0) {
                 const int count = rng.bounded(8);
                 for (int i = 0; i < count; ++i)
-                    tiles += rng.bounded(4) == 0 ? QStringLiteral("?") : pick(letters);
+                    tiles += rng.bounded(4) == 0 ? QStringLiteral("?") : pickLetter();
             }
             std::optional<qsizetype> min, max;
             if (rng.bounded(4) == 0)

@@ -42,6 +42,7 @@ private slots:
     void storeKeepsRowBytes();
     void storeEditsLeaveTheOriginal();
     void storeOrderAgreesWithWordOrder();
+    void letterSignatures();
 };
 
 void TestWordStore::parse_data()
@@ -482,6 +483,34 @@ void TestWordStore::storeOrderAgreesWithWordOrder()
     }
     QCOMPARE(store.toStringList(), expected);
     QVERIFY(store.isSorted());
+}
+
+void TestWordStore::letterSignatures()
+{
+    // Letters either case, the length; anything else (a byte outside a to z, a row too long
+    // to count) sends the row to a search's full test. Rows kept with CRLF line ends too.
+    using S = WordStore;
+    auto letters = [](const char *text) {
+        quint32 mask = 0;
+        for (const char *c = text; *c; ++c)
+            mask |= quint32(1) << (*c - 'a');
+        return mask;
+    };
+    auto length = [](quint32 n) { return n << S::kSignatureLengthShift; };
+    const QByteArray thirty(30, 'z');
+    const WordStore store = WordStore::fromFileBytes("cab\r\nAbZ\r\nda-b\r\n\xc3\xa9t\xc3\xa9\r\n" +
+                                                     thirty + "\r\n" + thirty + "z\r\n@\r\n{\r\n");
+    const std::vector<quint32> expected{letters("abc") | length(3), letters("abz") | length(3),
+                                        S::kSignatureOther,         S::kSignatureOther,
+                                        letters("z") | length(30),  S::kSignatureOther,
+                                        S::kSignatureOther,         S::kSignatureOther};
+    QVERIFY(store.madeLetterSignatures().empty()); // not made until asked for
+    const std::span<const quint32> got = store.letterSignatures();
+    QCOMPARE(std::vector<quint32>(got.begin(), got.end()), expected);
+    QCOMPARE(store.letterSignatures().data(), got.data()); // made once
+    QCOMPARE(store.madeLetterSignatures().data(), got.data());
+    QCOMPARE(WordStore(store).madeLetterSignatures().data(), got.data()); // copies share them
+    QVERIFY(WordStore().letterSignatures().empty());
 }
 
 QTEST_GUILESS_MAIN(TestWordStore)

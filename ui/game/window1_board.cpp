@@ -16,6 +16,9 @@
 
 bool Window1::_SearchFindWords_Action()
 {
+    // The list's letter signatures let every search pass over most rows: made now, while
+    // the player types the first search.
+    MyDictionary.letterSignatures();
     FindWords *find = FindWords::instance(this);
     connect(find, &FindWords::findRequested, this, &Window1::FindWords_FindRequested,
             Qt::UniqueConnection);
@@ -27,6 +30,7 @@ void Window1::FindWords_FindRequested(const board::Query &query)
 {
     const QString countBefore = Notice->text();
     startListing();
+    MyDictionary.letterSignatures(); // once for a list the player has since changed
     showFound(board::findOnThreads(MyDictionary, query));
     Notice->setText(finders::countText(m_lb1Model->rowCount()));
     selectFirstLB1Row();
