@@ -68,6 +68,15 @@ void compare(Window1 *w, const wordstore::WordStore &words, const char *label)
                     f.median, f.median / pass.median, f.max, qint64(found));
     };
 
+    // Find Words… from the menu, as the player opens it: the window shows, and the list's
+    // letter signatures are made for the searches to come (once a list).
+    FindWords *find = nullptr;
+    const bench::Figures opening = bench::measure(1, bench::nothing, [&] {
+        w->SearchFindWords()->trigger();
+        find = FindWords::instance(w);
+        find->repaint();
+    });
+    row("Find Words… to the window shown", opening, words.size());
     std::printf("  the search alone, on one thread / on every core:\n");
     for (const Search &search : kSearches) {
         const board::Query q = queryOf(search);
@@ -81,10 +90,6 @@ void compare(Window1 *w, const wordstore::WordStore &words, const char *label)
         g_sink = g_sink + found;
     }
 
-    FindWords *find = FindWords::instance(w);
-    QObject::connect(find, &FindWords::findRequested, w, &Window1::FindWords_FindRequested,
-                     Qt::UniqueConnection);
-    find->show();
     for (const bool scores : {false, true}) {
         if (w->boardOptions().showScores != scores)
             w->SearchShowScores()->trigger();
