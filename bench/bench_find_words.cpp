@@ -1,8 +1,9 @@
 // Find Words from the click on Find to the painted results table, at the default set's 51,949
 // words and at 1,000,000 words, each as a ratio to one plain pass over the same bytes measured
 // in the same run: tiles with two blanks, patterns, a pattern with tiles, hostile patterns, and
-// the same with Show Scores on (one sort more). Beside them, the search alone on one thread and
-// split among the cores. Offscreen; prints figures and never fails on time.
+// the same with Show Scores on (one sort more). Before them, Find Words… from the menu, which
+// makes the list's letter signatures; beside them, the search alone on one thread and split
+// among the cores. Offscreen; prints figures and never fails on time.
 #include "core/board_search.h"
 #include "core/board_search_threads.h"
 #include "core/user_word_list.h"
