@@ -19,6 +19,7 @@ struct MenuSeen
     bool opened = false;
     QStringList items;                // as a screen reader names them, "(off)" after a disabled one
     QHash<QString, QString> toolTips; // by caption, the tooltips set on items
+    QHash<QString, QString> described; // by caption, what a screen reader reads as description
 };
 
 // Runs open(), which should bring up a context menu, and chooses the item captioned choice
@@ -39,6 +40,9 @@ inline MenuSeen chooseFromMenu(const std::function<void()> &open, const QString 
             QAccessibleInterface *item = reader->child(i);
             seen.items << item->text(QAccessible::Name) +
                               (item->state().disabled ? QStringLiteral(" (off)") : QString());
+            if (const QString description = item->text(QAccessible::Description);
+                !description.isEmpty())
+                seen.described.insert(item->text(QAccessible::Name), description);
         }
         for (QAction *action : menu->actions()) {
             if (action->toolTip() != action->text())

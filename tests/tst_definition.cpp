@@ -240,6 +240,26 @@ private slots:
         QVERIFY(!item->isEnabled());
         QCOMPARE(item->toolTip(), why);
         QCOMPARE(item->statusTip(), why);
+        // A screen reader in the Search menu hears the item, that it is off, and why.
+        QMenu *search = nullptr;
+        for (QObject *holder : item->associatedObjects()) {
+            if (auto *menuWidget = qobject_cast<QMenu *>(holder))
+                search = menuWidget;
+        }
+        QVERIFY(search);
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(search);
+        QVERIFY(menu);
+        QAccessibleInterface *read = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            if (menu->child(i)->text(QAccessible::Name) == QStringLiteral("Define Word…"))
+                read = menu->child(i);
+        }
+        QVERIFY(read);
+        QVERIFY(read->state().disabled);
+        QCOMPARE(read->text(QAccessible::Description), why);
+        QCOMPARE(read->text(QAccessible::Accelerator),
+                 item->shortcut().toString(QKeySequence::NativeText));
+        QCOMPARE(menu->indexOfChild(read), int(search->actions().indexOf(item)));
         m_desktop->answerText = [](const QString &) { return QStringLiteral("goose"); };
         QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(m_desktop->textPrompts.isEmpty());
@@ -250,6 +270,7 @@ private slots:
                                              QStringLiteral("Define"));
         QCOMPARE(seen.items, (QStringList{"Copy", "Define (off)", "Copy All", "Export List…"}));
         QCOMPARE(seen.toolTips.value(QStringLiteral("Define")), why);
+        QCOMPARE(seen.described, (QHash<QString, QString>{{QStringLiteral("Define"), why}}));
         QVERIFY(!DefinitionWindow::existing());
 
         QTest::keyClick(w->LB1, Qt::Key_C, Qt::ControlModifier);

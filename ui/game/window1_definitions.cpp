@@ -8,6 +8,7 @@
 #include "ui/definition/definition_window.h"
 #include "ui/desktop/desktop.h"
 #include "ui/kit/define_command.h"
+#include "ui/kit/disabled_reason.h"
 
 #include <QAction>
 #include <QPointer>
@@ -27,8 +28,7 @@ void Window1::updateDefineWordItem()
     const QString why = m_definitions->unavailableReason();
     QAction *item = SearchDefineWord();
     item->setEnabled(why.isEmpty());
-    item->setToolTip(why);
-    item->setStatusTip(why);
+    disabledreason::set(item, why);
 }
 
 void Window1::showDefinitionOf(const QString &word)

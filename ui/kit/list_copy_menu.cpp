@@ -3,6 +3,7 @@
 #include "core/word_import.h"
 #include "ui/kit/context_menu.h"
 #include "ui/kit/define_command.h"
+#include "ui/kit/disabled_reason.h"
 #include "ui/kit/export_rows.h"
 #include "ui/kit/word_list_model.h"
 
@@ -129,8 +130,7 @@ private:
             const QString why =
                 command->unavailableReason ? command->unavailableReason() : QString();
             define->setEnabled(why.isEmpty() && copy->isEnabled());
-            define->setToolTip(why);
-            define->setStatusTip(why);
+            disabledreason::set(define, why);
             menu->setToolTipsVisible(true);
         }
         const bool rows = m_model->rowCount() > 0;
