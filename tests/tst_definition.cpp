@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -275,10 +276,27 @@ private slots:
 
         QTest::keyClick(w->LB1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("dresses"));
+
+        // The data installed while the program runs: the next menu opened finds it.
+        QVERIFY(copyFolder(kFixture, empty.path()));
+        QMenuBar *bar = w->menuBar();
+        QAction *searchMenu = search->menuAction();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(searchMenu).center());
+        QTRY_COMPARE(QApplication::activePopupWidget(), search);
+        QVERIFY(item->isEnabled());
+        QVERIFY(read->text(QAccessible::Description).isEmpty());
+        QTest::keyClick(search, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        const MenuSeen again = chooseFromMenu([&] { rightClick(w->LB1, rowCentre(w->LB1, 0)); },
+                                              QStringLiteral("Define"));
+        QCOMPARE(again.items, (QStringList{"Copy", "Define", "Copy All", "Export List…"}));
+        QVERIFY(frontDefinition());
+        QCOMPARE(shown(), definitionText(QStringLiteral("dresses")));
     }
 
     // The database is opened at the first lookup and kept open: files that go after it has
-    // opened are not missed, files that go before it does make the data missing.
+    // opened are not missed, files that go before it does make the data missing, and Define
+    // is then off as without data.
     void theDatabaseOpensAtTheFirstLookupAndStaysOpen()
     {
         QTemporaryDir folder;
@@ -305,11 +323,10 @@ private slots:
         QVERIFY(w->SearchDefineWord()->isEnabled());
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("data.noun"))));
         QTest::mouseClick(w->My5LetterWords, Qt::LeftButton);
-        QTest::keyClick(w->LB1, Qt::Key_D, Qt::ControlModifier);
-        QVERIFY(frontDefinition());
-        QCOMPARE(shown(), wordnet::missingDataText());
-        QVERIFY(!w->SearchDefineWord()->isEnabled());
-        QCOMPARE(w->SearchDefineWord()->toolTip(), wordnet::missingDataText());
+        const MenuSeen seen = chooseFromMenu([&] { rightClick(w->LB1, rowCentre(w->LB1, 0)); },
+                                             QStringLiteral("Define"));
+        QCOMPARE(seen.items, (QStringList{"Copy", "Define (off)", "Copy All", "Export List…"}));
+        QCOMPARE(seen.described.value(QStringLiteral("Define")), wordnet::missingDataText());
     }
 };
 

@@ -9,14 +9,21 @@ DefinitionSource::DefinitionSource(const QString &folder)
 
 DefinitionSource::~DefinitionSource() = default;
 
-QString DefinitionSource::unavailableReason() const
+bool DefinitionSource::isAvailable()
 {
-    return m_available ? QString() : wordnet::missingDataText();
+    if (!m_database)
+        m_available = wordnet::isInstalled(m_folder);
+    return m_available;
+}
+
+QString DefinitionSource::unavailableReason()
+{
+    return isAvailable() ? QString() : wordnet::missingDataText();
 }
 
 QString DefinitionSource::lookUp(const QString &word)
 {
-    if (m_available && !m_database) {
+    if (!m_database && isAvailable()) {
         m_database = wordnet::Database::open(m_folder);
         m_available = m_database != nullptr;
     }

@@ -51,6 +51,10 @@ void Window1::AddMenuHandlers()
 
     connect(FileQuit(), &QAction::triggered, this, &QWidget::close);
 
+    // Define Word… looks again for definitions that were not there (installed since).
+    if (auto *search = menuBar()->findChild<QMenu *>(menuname::SearchMenu))
+        connect(search, &QMenu::aboutToShow, this, &Window1::updateDefineWordItem);
+
     // Show Help and About... stay enabled whenever the menu bar is shown.
     if (auto *help = menuBar()->findChild<QMenu *>(menuname::HelpMenu)) {
         connect(help, &QMenu::aboutToShow, this, [this] {
