@@ -43,8 +43,6 @@ EditResult applyEdit(const WordStore &words, const WordListEdit &edit)
         auto [list, at] = removeRowSorted(words, row);
         return {std::move(list), at};
     }
-    case WordListEdit::Kind::DefaultSet:
-        return {defaultWordStore(), -1};
     }
     return {words, -1};
 }

@@ -26,18 +26,18 @@ struct FileIdentity
 // The identity of the file at path, following links (exists false when there is none).
 FileIdentity fileIdentity(const QString &path);
 
-// An edit that the player makes to the word list (Word Maintenance's Add, Delete and Use
-// Default Word Set).
+// A single edit that the player makes to the word list (Word Maintenance's Add and Delete;
+// Use Default Word Set and an import replace the whole list another way).
 struct WordListEdit
 {
-    enum class Kind { Add, Delete, DefaultSet };
+    enum class Kind { Add, Delete };
     Kind kind = Kind::Add;
     QString word;       // the word added or deleted
     qsizetype row = -1; // a deleted word's row in the list it was chosen from, when known
 };
 
 // A list after an edit, and the one row that changed (-1 when rows moved or were replaced:
-// a first sort, the default set, or the file's list read again).
+// a first sort, or the file's list read again).
 struct EditResult
 {
     WordStore words;
@@ -46,7 +46,7 @@ struct EditResult
 
 // words with the edit applied, kept sorted as the word list is kept: a word added
 // in order, the row holding a deleted word removed (its given row when that still holds it,
-// else the first that does; nothing when none does), the default set in place of everything.
+// else the first that does; nothing when none does).
 EditResult applyEdit(const WordStore &words, const WordListEdit &edit);
 
 // The list to save after an edit. seen: the file as this copy last read or wrote it; now: as

@@ -64,8 +64,6 @@ void TestWordListSync::listAfterEdit_data()
         << true << true << int(Kind::Delete) << "emu" << QStringList{"aaone", "bee", "cat"};
     QTest::addRow("changed but unreadable: own list")
         << true << false << int(Kind::Add) << "dog" << QStringList{"bee", "cat", "dog"};
-    QTest::addRow("default set replaces either")
-        << true << true << int(Kind::DefaultSet) << "" << defaultWordSet();
 }
 
 void TestWordListSync::listAfterEdit()
