@@ -1,9 +1,9 @@
 // Find Words from the click on Find to the painted results table, at the default set's 51,949
 // words and at 1,000,000 words, each as a ratio to one plain pass over the same bytes measured
 // in the same run: tiles with two blanks, patterns, a pattern with tiles, hostile patterns, and
-// the same with Show Scores on (one sort more). Before them, Find Words… from the menu, which
-// makes the list's letter signatures; beside them, the search alone on one thread and split
-// among the cores. Offscreen; prints figures and never fails on time.
+// the same with Show Scores on (one sort more). Before them, Find Words… from the menu, and the
+// list's letter signatures that it has made beside it; then the search alone on one thread and
+// split among the cores. Offscreen; prints figures and never fails on time.
 #include "core/board_search.h"
 #include "core/board_search_threads.h"
 #include "core/user_word_list.h"
@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -78,6 +79,17 @@ void compare(Window1 *w, const wordstore::WordStore &words, const char *label)
         find->repaint();
     });
     row("Find Words… to the window shown", opening, words.size());
+    // Its letter signatures are made beside it, on a thread of the pool; the searches below
+    // are timed with them.
+    QDeadlineTimer patience(10000);
+    const bench::Figures signatures = bench::measure(1, bench::nothing, [&] {
+        while (words.madeLetterSignatures().empty() && !patience.hasExpired())
+            QThread::usleep(100);
+    });
+    if (words.madeLetterSignatures().empty())
+        std::printf("  letter signatures NOT MADE within 10 s: the searches read every row\n");
+    else
+        row("then its letter signatures made beside it", signatures, words.size());
     std::printf("  the search alone, on one thread / on every core:\n");
     for (const Search &search : kSearches) {
         const board::Query q = queryOf(search);

@@ -13,12 +13,26 @@
 #include <QAction>
 #include <QLabel>
 #include <QListView>
+#include <QThreadPool>
+
+namespace {
+
+// The list's letter signatures let every search pass over most rows. They are made on a thread
+// of the pool, while the player types, so that neither the window nor a search waits for them;
+// a search that comes first reads every row, as it would without them. The application waits
+// for the pool's threads before it ends.
+void makeLetterSignaturesBeside(const wordstore::WordStore &words)
+{
+    if (words.isEmpty() || !words.madeLetterSignatures().empty())
+        return;
+    QThreadPool::globalInstance()->start([words] { words.letterSignatures(); });
+}
+
+} // namespace
 
 bool Window1::_SearchFindWords_Action()
 {
-    // The list's letter signatures let every search pass over most rows: made now, while
-    // the player types the first search.
-    MyDictionary.letterSignatures();
+    makeLetterSignaturesBeside(MyDictionary);
     FindWords *find = FindWords::instance(this);
     connect(find, &FindWords::findRequested, this, &Window1::FindWords_FindRequested,
             Qt::UniqueConnection);
@@ -30,7 +44,7 @@ void Window1::FindWords_FindRequested(const board::Query &query)
 {
     const QString countBefore = Notice->text();
     startListing();
-    MyDictionary.letterSignatures(); // once for a list the player has since changed
+    makeLetterSignaturesBeside(MyDictionary); // for a list the player has changed since
     showFound(board::findOnThreads(MyDictionary, query));
     Notice->setText(finders::countText(m_lb1Model->rowCount()));
     selectFirstLB1Row();
