@@ -29,15 +29,17 @@ public:
         std::vector<std::pair<char32_t, int>> others; // every other character, sorted
     };
 
-    // Blanks that a word needs, or -1 when the tiles cannot make it. Inline, for the search's
-    // every row: its bytes when they are all plain letters a to z, either case; kNotLetters
-    // when one is not, and the word must then be counted by its characters.
-    // For a row up to kShortRow bytes, places[k] is then where blank k goes, as
-    // blankPlacesAscii finds them; a longer row leaves places alone.
-    static constexpr int kNotLetters = -2;
     // Rows up to this length take the short way, with 16-bit counts.
     static constexpr qsizetype kShortRow = 255;
+    // Where the blanks of a short row go, from its first byte.
     using Places = std::array<quint8, kShortRow + 1>;
+
+    // Blanks that a word needs, or -1 when the tiles cannot make it. Inline, for the search's
+    // every row: its bytes when they are all plain letters a to z, either case; kNotLetters
+    // when one is not, and the word must then be counted by its characters. For a short row
+    // that the tiles make, places[k] is then where blank k goes, as blankPlacesAscii finds
+    // them; a longer row leaves places alone.
+    static constexpr int kNotLetters = -2;
     int blanksNeededAscii(QByteArrayView row, Places &places) const
     {
         if (row.size() > kShortRow)
